@@ -1,0 +1,158 @@
+// The one drawing surface of the game: 640x480 pixels of colour numbers with a text layer of
+// 80x30 cells, and the 80x25 colour text screen that the game leaves behind at the end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "display/colours.h"
+#include "display/stroke_state.h"
+
+namespace crossword {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kGraphicsTextRows = 30;
+inline constexpr int kTextModeRows = 25;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+
+enum class DisplayMode { kNone, kGraphics, kText };
+enum class Orientation { kYDown, kYUp };
+
+// A point argument: absolute, or relative to the last point. Integer points are exact in a
+// float, so one type serves integer, real and world coordinates.
+struct Point {
+  float x = 0;
+  float y = 0;
+  bool relative = false;
+};
+constexpr Point At(float x, float y) { return {x, y, false}; }
+constexpr Point Relative(float dx, float dy) { return {dx, dy, true}; }
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(PixelPoint, PixelPoint) = default;
+};
+
+struct Rect {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  friend bool operator==(Rect, Rect) = default;
+};
+
+struct WindowMapping {
+  bool on = false;
+  double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+  Orientation orientation = Orientation::kYDown;
+  double sx = 1, sy = 1;
+};
+
+struct TextCell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 7;
+  friend bool operator==(TextCell, TextCell) = default;
+};
+
+struct WorldPoint {
+  float x = 0;
+  float y = 0;
+};
+
+// Everything the drawing operations leave behind for the next one.
+struct GraphicsState {
+  Rect viewport{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  PixelPoint viewportOrigin{0, 0};
+  bool viewportSet = false;
+  WindowMapping mapping;
+  PixelPoint lastPoint{kScreenWidth / 2, kScreenHeight / 2};
+  WorldPoint worldLastPoint;
+  int currentColour = kWhite;
+  int penColour = kWhite;
+  StrokeState stroke;
+  int textRow = 1;
+  int textColumn = 1;
+  std::uint8_t textAttribute = 7;
+};
+
+using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+using TextScreen = std::array<TextCell, kTextColumns * kTextModeRows>;
+
+class Display {
+ public:
+  void SetGraphicsMode();
+  void SetTextMode();
+
+  void SetViewport(int x1, int y1, int x2, int y2, int fill = kNoColour, int border = kNoColour);
+  void ResetViewport();
+  void SetWindowMapping(float wx1, float wy1, float wx2, float wy2, Orientation orientation);
+  void ResetWindowMapping();
+
+  void Plot(Point p, int colour = kNoColour);
+  // Lines and boxes from the last point to `end`, or between two points.
+  void DrawLine(Point end, int colour = kNoColour);
+  void DrawLine(Point start, Point end, int colour = kNoColour);
+  void DrawBox(Point start, Point end, int colour = kNoColour);
+  void FillBox(Point start, Point end, int colour = kNoColour);
+  void FloodFill(Point seed, int paint = kNoColour, int border = kNoColour);
+  // mode is kNoColour (none) or 1.
+  void ClearScreen(int mode = kNoColour);
+
+  void SetColour(int colour);
+  void SetTextColours(int foreground, int background);
+  void SetTextPosition(int row, int column);
+  void WriteText(std::string_view text, bool endLine);
+  void WriteSpaces(int count);
+  void WriteNumber2(int number);
+
+  // Interprets a stroke macro from the last point. `variables` are the integer variables a
+  // colour reference ("c=" + type byte 2 + handle) can name; the handle is an index into it.
+  void DrawStrokeMacro(std::string_view macro, std::span<const std::int16_t> variables = {});
+
+  DisplayMode Mode() const { return mode_; }
+  const GraphicsState& State() const { return state_; }
+  const Pixels& Surface() const { return pixels_; }
+  std::uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+  const TextScreen& Text() const { return text_; }
+  const TextCell& TextAt(int row, int column) const { return text_[(row - 1) * kTextColumns + column - 1]; }
+  // Grows by one with every operation that may have changed the picture, so that a host
+  // presents only when something was drawn.
+  std::uint64_t Generation() const { return generation_; }
+
+ private:
+  static int Index(int x, int y) { return y * kScreenWidth + x; }
+  void RequireGraphics(const char* operation) const;
+  void RequireMode(const char* operation) const;
+  void Touch() { ++generation_; }
+
+  PixelPoint Resolve(Point p);
+  int ColourOrCurrent(int colour, const char* operation) const;
+  void AfterViewport();
+  WorldPoint WorldOf(PixelPoint physical) const;
+  void RecomputeMapping();
+
+  void SetPixelClipped(int x, int y, int colour);
+  void RasterLine(PixelPoint a, PixelPoint b, int colour);
+  void FloodFillPhysical(PixelPoint seed, int paint, int border);
+
+  int TextRows() const { return mode_ == DisplayMode::kText ? kTextModeRows : kGraphicsTextRows; }
+  void NewLine();
+  void PutCharacter(std::uint8_t code);
+  void PaintCell(int row, int column, std::uint8_t code);
+  void ScrollTextUp();
+
+  DisplayMode mode_ = DisplayMode::kNone;
+  GraphicsState state_;
+  Pixels pixels_{};
+  TextScreen text_{};
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace crossword

@@ -1,0 +1,23 @@
+// The picture a host shows: the graphics surface as it is, or the text screen painted into
+// 640x400 pixels of colour numbers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "display/display.h"
+
+namespace crossword {
+
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // colour numbers, row by row
+};
+
+inline constexpr int kTextScreenHeight = kTextModeRows * kCellHeight;  // 400
+
+// Blinking is not shown: a blinking cell shows its character steadily.
+void RenderFrame(const Display& display, Frame& frame);
+
+}  // namespace crossword

@@ -1,0 +1,27 @@
+#include "platform/headless/replay_host.h"
+
+#include "display/frame.h"
+#include "platform/headless/png_writer.h"
+
+namespace crossword::replay {
+
+void ReplayHost::AwaitInput(std::chrono::milliseconds /*timeout*/) {
+  if (queue_.Size() != 0) return;
+  while (next_ < tokens_.size()) {
+    const Token& token = tokens_[next_++];
+    if (token.kind == Token::Kind::kKey) {
+      queue_.Push(token.event);
+      return;
+    }
+    // Every earlier token has been taken: the picture is the display as the game shows it now.
+    Frame frame;
+    RenderFrame(display_, frame);
+    std::string error;
+    if (!WritePalettePng(outDir_ + "/" + token.name + ".png", frame, error) && shotError_.empty()) {
+      shotError_ = error;
+    }
+  }
+  throw TokensExhausted();
+}
+
+}  // namespace crossword::replay

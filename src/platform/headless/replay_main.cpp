@@ -1,0 +1,80 @@
+// crossword-replay: the game without a window, driven by key tokens, writing pictures.
+//
+//   crossword-replay [--numlock] [--capslock] [--out DIR] TOKEN...
+//
+// Exit status: the game's when it ends; 3 when the tokens ran out while the game waited for a
+// key; 2 for a bad command line; 1 when the output could not be written.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "display/display.h"
+#include "display/file_service.h"
+#include "display/keyboard.h"
+#include "platform/headless/replay_host.h"
+#include "platform/headless/replay_tokens.h"
+#include "platform/headless/run_report.h"
+#include "platform/posix/posix_file_system.h"
+#include "play/game.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kTokensRanOut = 3;
+constexpr int kOutputFailed = 1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace crossword;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  std::optional<replay::Options> options = replay::ParseArguments(arguments, error);
+  if (!options) {
+    std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
+    std::fprintf(stderr, "usage: crossword-replay [--numlock] [--capslock] [--out DIR] TOKEN...\n");
+    return kBadArguments;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options->outDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "crossword-replay: cannot create %s: %s\n", options->outDir.c_str(), ec.message().c_str());
+    return kOutputFailed;
+  }
+
+  Display display;
+  KeyQueue queue;
+  replay::ReplayHost host(display, queue, std::move(options->tokens), options->outDir);
+  std::uint8_t flags = 0;
+  if (options->numLock) flags |= kNumLockBit;
+  if (options->capsLock) flags |= kCapsLockBit;
+  Keyboard keyboard(queue, host, flags);
+  PosixFileSystem fileSystem;
+  FileService files(fileSystem);
+  Game game{display, keyboard, files};
+
+  replay::RunEnd end;
+  try {
+    end.exitStatus = RunGame(game);
+    end.ended = true;
+  } catch (const replay::TokensExhausted&) {
+    end.exitStatus = kTokensRanOut;
+  }
+  end.keyboardFlags = keyboard.ReadKeyboardFlags();
+  end.lastError = game.lastError;
+  end.keysLeft = host.KeysLeft();
+
+  if (!replay::WriteFinalFiles(display, options->outDir, error)) {
+    std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
+    return kOutputFailed;
+  }
+  if (!host.ShotError().empty()) {
+    std::fprintf(stderr, "crossword-replay: %s\n", host.ShotError().c_str());
+    return kOutputFailed;
+  }
+  std::printf("%s\n", replay::RunEndJson(end, display).c_str());
+  return end.exitStatus;
+}

@@ -1,0 +1,113 @@
+#include "platform/headless/replay_tokens.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "display/keyboard.h"
+
+namespace crossword::replay {
+namespace {
+
+using Kind = KeyEvent::Kind;
+
+struct NamedKey {
+  std::string_view name;
+  KeyEvent event;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Space", {Kind::kCharacter, 32}},
+    {"Esc", {Kind::kCharacter, 27}},
+    {"Enter", {Kind::kCharacter, 13}},
+    {"Tab", {Kind::kCharacter, 9}},
+    {"Backspace", {Kind::kCharacter, 8}},
+    {"Up", {Kind::kExtended, scan::kUp}},
+    {"Down", {Kind::kExtended, scan::kDown}},
+    {"Left", {Kind::kExtended, scan::kLeft}},
+    {"Right", {Kind::kExtended, scan::kRight}},
+    {"Home", {Kind::kExtended, scan::kHome}},
+    {"End", {Kind::kExtended, scan::kEnd}},
+    {"PgUp", {Kind::kExtended, scan::kPageUp}},
+    {"PgDn", {Kind::kExtended, scan::kPageDown}},
+    {"Ins", {Kind::kExtended, scan::kInsert}},
+    {"Del", {Kind::kExtended, scan::kDelete}},
+    {"F1", {Kind::kExtended, scan::kF1}},
+    {"F2", {Kind::kExtended, scan::kF1 + 1}},
+    {"F3", {Kind::kExtended, scan::kF1 + 2}},
+    {"F4", {Kind::kExtended, scan::kF1 + 3}},
+    {"F5", {Kind::kExtended, scan::kF1 + 4}},
+    {"F6", {Kind::kExtended, scan::kF1 + 5}},
+    {"F7", {Kind::kExtended, scan::kF1 + 6}},
+    {"F8", {Kind::kExtended, scan::kF1 + 7}},
+    {"F9", {Kind::kExtended, scan::kF1 + 8}},
+    {"F10", {Kind::kExtended, scan::kF1 + 9}},
+    {"KP2", {Kind::kKeypad, '2'}},
+    {"KP4", {Kind::kKeypad, '4'}},
+    {"KP6", {Kind::kKeypad, '6'}},
+    {"KP8", {Kind::kKeypad, '8'}},
+    {"NumLock", {Kind::kToggleNumLock, 0}},
+    {"CapsLock", {Kind::kToggleCapsLock, 0}},
+    {"Close", {Kind::kClose, 0}},
+};
+
+constexpr std::string_view kShotPrefix = "shot:";
+
+// A picture name becomes a file name in the output folder, so it may not lead anywhere else.
+bool IsSafeName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Token> ParseToken(const std::string& text) {
+  if (text.size() == 1 && text[0] >= 33 && text[0] <= 126) {
+    return Token{Token::Kind::kKey, {Kind::kCharacter, static_cast<std::uint8_t>(text[0])}, {}};
+  }
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name == text) return Token{Token::Kind::kKey, key.event, {}};
+  }
+  if (text.starts_with(kShotPrefix)) {
+    std::string name = text.substr(kShotPrefix.size());
+    if (IsSafeName(name)) return Token{Token::Kind::kShot, {}, std::move(name)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error) {
+  Options options;
+  std::size_t i = 0;
+  for (; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--numlock") {
+      options.numLock = true;
+    } else if (a == "--capslock") {
+      options.capsLock = true;
+    } else if (a == "--out") {
+      if (i + 1 >= arguments.size()) {
+        error = "--out needs a folder";
+        return std::nullopt;
+      }
+      options.outDir = arguments[++i];
+    } else {
+      break;
+    }
+  }
+  for (; i < arguments.size(); ++i) {
+    std::optional<Token> token = ParseToken(arguments[i]);
+    if (!token) {
+      error = "unknown token \"" + arguments[i] + "\"";
+      return std::nullopt;
+    }
+    options.tokens.push_back(std::move(*token));
+  }
+  return options;
+}
+
+}  // namespace crossword::replay

@@ -1,0 +1,82 @@
+#include "platform/headless/run_report.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "data/code_page_437.h"
+#include "display/frame.h"
+#include "platform/headless/png_writer.h"
+
+namespace crossword::replay {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool WriteTextFile(const std::string& path, const std::string& contents, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << contents;
+  out.close();
+  if (!out) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string TextScreenAsUtf8(const Display& display) {
+  std::string out;
+  for (int row = 1; row <= kTextModeRows; ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      AppendUtf8(out, data::kCodePage437ToUnicode[display.TextAt(row, column).character]);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string TextScreenAttributes(const Display& display) {
+  std::string out;
+  char hex[4];
+  for (int row = 1; row <= kTextModeRows; ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      std::snprintf(hex, sizeof hex, "%02x", display.TextAt(row, column).attribute);
+      if (column > 1) out += ' ';
+      out += hex;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string RunEndJson(const RunEnd& end, const Display& display) {
+  return std::string("{\"ended\": ") + (end.ended ? "true" : "false") +
+         ", \"exitStatus\": " + std::to_string(end.exitStatus) +
+         ", \"keyboardFlags\": " + std::to_string(end.keyboardFlags) +
+         ", \"lastError\": " + std::to_string(end.lastError) + ", \"textCursor\": [" +
+         std::to_string(display.State().textRow) + ", " + std::to_string(display.State().textColumn) +
+         "], \"keysLeft\": " + std::to_string(end.keysLeft) + "}";
+}
+
+bool WriteFinalFiles(const Display& display, const std::string& outDir, std::string& error) {
+  Frame frame;
+  RenderFrame(display, frame);
+  if (!WritePalettePng(outDir + "/final.png", frame, error)) return false;
+  if (display.Mode() != DisplayMode::kText) return true;
+  return WriteTextFile(outDir + "/final.txt", TextScreenAsUtf8(display), error) &&
+         WriteTextFile(outDir + "/final.attr", TextScreenAttributes(display), error);
+}
+
+}  // namespace crossword::replay

@@ -1,0 +1,183 @@
+#include "display/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "support/fake_host.h"
+
+namespace crossword {
+namespace {
+
+using Kind = KeyEvent::Kind;
+using testing::FakeHost;
+
+KeyEvent Character(char c) { return {Kind::kCharacter, static_cast<std::uint8_t>(c)}; }
+KeyEvent Extended(std::uint8_t code) { return {Kind::kExtended, code}; }
+KeyEvent Keypad(char digit) { return {Kind::kKeypad, static_cast<std::uint8_t>(digit)}; }
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  KeyQueue queue;
+  FakeHost host{queue};
+};
+
+TEST_F(KeyboardTest, PollWithNoKeyReturnsEmptyAfterABriefWait) {
+  Keyboard keyboard(queue, host);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(keyboard.PollKey(), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  ASSERT_EQ(host.timeouts.size(), 1U);
+  EXPECT_LE(host.timeouts[0], std::chrono::milliseconds(10));
+}
+
+TEST_F(KeyboardTest, PollWithAKeyWaitingDoesNotWait) {
+  Keyboard keyboard(queue, host);
+  queue.Push(Character('a'));
+  EXPECT_EQ(keyboard.PollKey(), "a");
+  EXPECT_EQ(host.timeouts.at(0), std::chrono::milliseconds(0));
+}
+
+TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
+  struct Case {
+    KeyEvent event;
+    std::string key;
+  };
+  const Case cases[] = {
+      {Character('a'), "a"},          {Character('A'), "A"},
+      {Character(27), "\x1b"},        {Character(' '), " "},
+      {Extended(72), std::string("\0\x48", 2)}, {Extended(80), std::string("\0\x50", 2)},
+      {Extended(77), std::string("\0\x4d", 2)}, {Extended(75), std::string("\0\x4b", 2)},
+      {Extended(59), std::string("\0\x3b", 2)},
+  };
+  Keyboard keyboard(queue, host);
+  for (const Case& c : cases) {
+    queue.Push(c.event);
+    EXPECT_EQ(keyboard.PollKey(), c.key);
+  }
+}
+
+TEST_F(KeyboardTest, ThreeKeysComeBackInOrderOnePerPoll) {
+  Keyboard keyboard(queue, host);
+  queue.Push(Character('x'));
+  queue.Push(Extended(72));
+  queue.Push(Character('y'));
+  EXPECT_EQ(keyboard.PollKey(), "x");
+  EXPECT_EQ(keyboard.PollKey(), ExtendedKey(72));
+  EXPECT_EQ(keyboard.PollKey(), "y");
+  EXPECT_EQ(keyboard.PollKey(), "");
+}
+
+TEST_F(KeyboardTest, KeypadFollowsNumLock) {
+  struct Case {
+    char digit;
+    std::uint8_t scanCode;
+  };
+  for (const Case c : {Case{'8', 72}, Case{'2', 80}, Case{'6', 77}, Case{'4', 75}}) {
+    Keyboard off(queue, host, 0);
+    queue.Push(Keypad(c.digit));
+    EXPECT_EQ(off.PollKey(), ExtendedKey(c.scanCode)) << c.digit;
+    Keyboard on(queue, host, kNumLockBit);
+    queue.Push(Keypad(c.digit));
+    EXPECT_EQ(on.PollKey(), std::string(1, c.digit));
+  }
+}
+
+TEST_F(KeyboardTest, WritingTheFlagsChangesTheKeypadAtOnce) {
+  Keyboard keyboard(queue, host, kNumLockBit | kCapsLockBit);
+  const std::uint8_t flags = keyboard.ReadKeyboardFlags();
+  EXPECT_NE(flags & kNumLockBit, 0);
+  keyboard.WriteKeyboardFlags(flags ^ kNumLockBit);
+  EXPECT_EQ(keyboard.ReadKeyboardFlags(), kCapsLockBit);
+  EXPECT_EQ(host.written, std::vector<std::uint8_t>{kCapsLockBit});
+  queue.Push(Keypad('8'));
+  EXPECT_EQ(keyboard.PollKey(), ExtendedKey(scan::kUp));
+  keyboard.WriteKeyboardFlags(keyboard.ReadKeyboardFlags() ^ kNumLockBit);
+  queue.Push(Keypad('8'));
+  EXPECT_EQ(keyboard.PollKey(), "8");
+}
+
+TEST_F(KeyboardTest, LockKeysToggleTheirBitsAndGiveNoKey) {
+  Keyboard keyboard(queue, host);
+  queue.Push({Kind::kToggleNumLock, 0});
+  queue.Push({Kind::kToggleCapsLock, 0});
+  EXPECT_EQ(keyboard.PollKey(), "");
+  EXPECT_EQ(keyboard.ReadKeyboardFlags(), kNumLockBit | kCapsLockBit);
+  queue.Push({Kind::kToggleNumLock, 0});
+  queue.Push(Keypad('2'));
+  EXPECT_EQ(keyboard.PollKey(), ExtendedKey(scan::kDown));
+}
+
+TEST_F(KeyboardTest, WaitKeyDropsExtendedKeys) {
+  Keyboard keyboard(queue, host);
+  host.Press(Extended(scan::kRight));
+  host.Press(Extended(scan::kF1));
+  host.Press(Character('y'));
+  host.Press(Character('z'));
+  EXPECT_EQ(keyboard.WaitKey(), "y");
+  EXPECT_EQ(keyboard.PollKey(), "z");
+}
+
+TEST_F(KeyboardTest, WaitKeyReturnsEsc) {
+  Keyboard keyboard(queue, host);
+  host.Press(Character(27));
+  EXPECT_EQ(keyboard.WaitKey(), "\x1b");
+}
+
+TEST_F(KeyboardTest, WaitKeyDropsTheKeypadWhileNumLockIsOff) {
+  Keyboard keyboard(queue, host);
+  host.Press(Keypad('8'));
+  host.Press({Kind::kToggleNumLock, 0});
+  host.Press(Keypad('8'));
+  EXPECT_EQ(keyboard.WaitKey(), "8");
+}
+
+TEST_F(KeyboardTest, CloseRequestEndsAWaitAndIsTakenOnce) {
+  Keyboard keyboard(queue, host);
+  host.Press({Kind::kClose, 0});
+  EXPECT_EQ(keyboard.WaitKey(), "");
+  EXPECT_TRUE(keyboard.TakeCloseRequest());
+  EXPECT_FALSE(keyboard.TakeCloseRequest());
+  EXPECT_FALSE(keyboard.TerminateRequested());
+}
+
+TEST_F(KeyboardTest, TerminateStaysSet) {
+  Keyboard keyboard(queue, host);
+  queue.Push({Kind::kTerminate, 0});
+  EXPECT_EQ(keyboard.PollKey(), "");
+  EXPECT_TRUE(keyboard.TerminateRequested());
+  EXPECT_EQ(keyboard.WaitKey(), "");
+}
+
+TEST_F(KeyboardTest, QueueFilledFromAnotherThreadLosesNothing) {
+  constexpr int kKeys = 5000;
+  Keyboard keyboard(queue, host);
+  std::thread producer([this] {
+    for (int i = 0; i < kKeys; ++i) queue.Push(Character(static_cast<char>('a' + i % 26)));
+  });
+  int taken = 0;
+  while (taken < kKeys) {
+    const std::string key = keyboard.PollKey();
+    if (key.empty()) continue;
+    ASSERT_EQ(key, std::string(1, static_cast<char>('a' + taken % 26)));
+    ++taken;
+  }
+  producer.join();
+  EXPECT_EQ(keyboard.PollKey(), "");
+}
+
+TEST(KeyQueueTest, WaitForWakesWhenAKeyIsPushed) {
+  KeyQueue queue;
+  std::thread producer([&queue] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    queue.Push(Character('q'));
+  });
+  EXPECT_TRUE(queue.WaitFor(std::chrono::seconds(5)));
+  producer.join();
+  EXPECT_EQ(queue.TryTake(), Character('q'));
+  EXPECT_FALSE(queue.WaitFor(std::chrono::milliseconds(1)));
+}
+
+}  // namespace
+}  // namespace crossword

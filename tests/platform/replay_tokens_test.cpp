@@ -1,0 +1,100 @@
+#include "platform/headless/replay_tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "display/keyboard.h"
+
+namespace crossword::replay {
+namespace {
+
+using Kind = KeyEvent::Kind;
+
+struct TokenCase {
+  std::string text;
+  KeyEvent event;
+};
+
+class KeyTokenTest : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(KeyTokenTest, StandsForItsKey) {
+  const std::optional<Token> token = ParseToken(GetParam().text);
+  ASSERT_TRUE(token.has_value()) << GetParam().text;
+  EXPECT_EQ(token->kind, Token::Kind::kKey);
+  EXPECT_EQ(token->event, GetParam().event) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTokenTest,
+    ::testing::Values(TokenCase{"a", {Kind::kCharacter, 97}}, TokenCase{"A", {Kind::kCharacter, 65}},
+                      TokenCase{"!", {Kind::kCharacter, 33}}, TokenCase{"~", {Kind::kCharacter, 126}},
+                      TokenCase{"\\", {Kind::kCharacter, 92}}, TokenCase{"Space", {Kind::kCharacter, 32}},
+                      TokenCase{"Esc", {Kind::kCharacter, 27}}, TokenCase{"Enter", {Kind::kCharacter, 13}},
+                      TokenCase{"Tab", {Kind::kCharacter, 9}}, TokenCase{"Backspace", {Kind::kCharacter, 8}},
+                      TokenCase{"Up", {Kind::kExtended, 72}}, TokenCase{"Down", {Kind::kExtended, 80}},
+                      TokenCase{"Left", {Kind::kExtended, 75}}, TokenCase{"Right", {Kind::kExtended, 77}},
+                      TokenCase{"Home", {Kind::kExtended, 71}}, TokenCase{"End", {Kind::kExtended, 79}},
+                      TokenCase{"PgUp", {Kind::kExtended, 73}}, TokenCase{"PgDn", {Kind::kExtended, 81}},
+                      TokenCase{"Ins", {Kind::kExtended, 82}}, TokenCase{"Del", {Kind::kExtended, 83}},
+                      TokenCase{"F1", {Kind::kExtended, 59}}, TokenCase{"F10", {Kind::kExtended, 68}},
+                      TokenCase{"KP8", {Kind::kKeypad, '8'}}, TokenCase{"KP2", {Kind::kKeypad, '2'}},
+                      TokenCase{"NumLock", {Kind::kToggleNumLock, 0}},
+                      TokenCase{"CapsLock", {Kind::kToggleCapsLock, 0}}, TokenCase{"Close", {Kind::kClose, 0}}),
+    [](const ::testing::TestParamInfo<TokenCase>& info) {
+      std::string name;
+      for (const char c : info.param.text) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "x" + std::to_string(int{c});
+      }
+      return name;
+    });
+
+TEST(ReplayTokenTest, ShotNamesAPicture) {
+  const std::optional<Token> token = ParseToken("shot:board-1_a.b");
+  ASSERT_TRUE(token.has_value());
+  EXPECT_EQ(token->kind, Token::Kind::kShot);
+  EXPECT_EQ(token->name, "board-1_a.b");
+}
+
+TEST(ReplayTokenTest, RejectsWhatIsNoToken) {
+  for (const std::string text : {"", " ", "ab", "up", "F11", "KP5", "\x7f", "shot:", "shot:../x", "shot:a/b",
+                                 "shot:.hidden", "shot:a b", "Shot:x"}) {
+    EXPECT_FALSE(ParseToken(text).has_value()) << '"' << text << '"';
+  }
+}
+
+TEST(ReplayArgumentsTest, OptionsComeBeforeTheTokens) {
+  std::string error;
+  const auto options = ParseArguments({"--numlock", "--capslock", "--out", "pics", "a", "Esc"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_TRUE(options->numLock);
+  EXPECT_TRUE(options->capsLock);
+  EXPECT_EQ(options->outDir, "pics");
+  ASSERT_EQ(options->tokens.size(), 2U);
+  EXPECT_EQ(options->tokens[1].event, (KeyEvent{Kind::kCharacter, 27}));
+}
+
+TEST(ReplayArgumentsTest, DefaultsAreLocksOffAndTheCurrentFolder) {
+  std::string error;
+  const auto options = ParseArguments({}, error);
+  ASSERT_TRUE(options.has_value());
+  EXPECT_FALSE(options->numLock);
+  EXPECT_FALSE(options->capsLock);
+  EXPECT_EQ(options->outDir, ".");
+  EXPECT_TRUE(options->tokens.empty());
+}
+
+TEST(ReplayArgumentsTest, ABadTokenIsNamed) {
+  std::string error;
+  EXPECT_FALSE(ParseArguments({"a", "Bogus", "b"}, error).has_value());
+  EXPECT_NE(error.find("Bogus"), std::string::npos);
+  EXPECT_FALSE(ParseArguments({"--out"}, error).has_value());
+  EXPECT_NE(error.find("--out"), std::string::npos);
+  // An option after the first token is a token, and no token.
+  EXPECT_FALSE(ParseArguments({"a", "--numlock"}, error).has_value());
+}
+
+}  // namespace
+}  // namespace crossword::replay

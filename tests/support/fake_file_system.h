@@ -1,0 +1,82 @@
+// An in-memory file system that can be told to fail at any one step.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "display/file_system.h"
+
+namespace crossword::testing {
+
+class FakeFileSystem : public FileSystem {
+ public:
+  enum class Step { kNone, kOpenForReading, kRead, kCreateTemporary, kWrite, kFlush, kClose, kRename };
+
+  std::map<std::string, std::string> files;
+  Step failAt = Step::kNone;
+  int failure = file_error::kDiskFull;
+  int writesBeforeFailure = 0;  // for kWrite: how many writes succeed first
+
+  int OpenForReading(const std::string& name, Handle& handle) override {
+    if (failAt == Step::kOpenForReading) return failure;
+    if (files.count(name) == 0) return file_error::kFileNotFound;
+    handle = NewHandle(name);
+    return file_error::kNone;
+  }
+  int Read(Handle handle, char* buffer, std::size_t size, std::size_t& got) override {
+    if (failAt == Step::kRead) return failure;
+    Open& f = open_.at(handle);
+    const std::string& data = files.at(f.name);
+    got = std::min(size, data.size() - f.position);
+    data.copy(buffer, got, f.position);
+    f.position += got;
+    return file_error::kNone;
+  }
+  int CreateTemporary(const std::string& target, Handle& handle, std::string& name) override {
+    if (failAt == Step::kCreateTemporary) return failure;
+    name = target + ".tmp" + std::to_string(next_);
+    files[name] = "";
+    handle = NewHandle(name);
+    return file_error::kNone;
+  }
+  int Write(Handle handle, std::string_view bytes) override {
+    if (failAt == Step::kWrite && writesBeforeFailure-- <= 0) {
+      // A short write: part of the bytes reach the file.
+      files.at(open_.at(handle).name).append(bytes.substr(0, bytes.size() / 2));
+      return failure;
+    }
+    files.at(open_.at(handle).name).append(bytes);
+    return file_error::kNone;
+  }
+  int Flush(Handle /*handle*/) override { return failAt == Step::kFlush ? failure : file_error::kNone; }
+  int Close(Handle handle) override {
+    open_.erase(handle);
+    return failAt == Step::kClose ? failure : file_error::kNone;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (failAt == Step::kRename) return failure;
+    files[to] = files.at(from);
+    files.erase(from);
+    return file_error::kNone;
+  }
+  int Remove(const std::string& name) override {
+    return files.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;
+  }
+
+  std::size_t OpenHandles() const { return open_.size(); }
+
+ private:
+  struct Open {
+    std::string name;
+    std::size_t position = 0;
+  };
+  Handle NewHandle(const std::string& name) {
+    open_[next_] = {name, 0};
+    return next_++;
+  }
+  std::map<Handle, Open> open_;
+  Handle next_ = 3;
+};
+
+}  // namespace crossword::testing

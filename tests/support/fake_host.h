@@ -1,0 +1,38 @@
+// A host for tests: remembers how it was called and hands over keys given in advance.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "display/host.h"
+#include "display/key_queue.h"
+
+namespace crossword::testing {
+
+class FakeHost : public Host {
+ public:
+  explicit FakeHost(KeyQueue& queue) : queue_(queue) {}
+
+  // Keys the host delivers, one per AwaitInput call, as a real host delivers them when they are pressed.
+  void Press(KeyEvent event) { pending_.push_back(event); }
+
+  void AwaitInput(std::chrono::milliseconds timeout) override {
+    timeouts.push_back(timeout);
+    if (!pending_.empty()) {
+      queue_.Push(pending_.front());
+      pending_.pop_front();
+    }
+  }
+  void KeyboardFlagsWritten(std::uint8_t flags) override { written.push_back(flags); }
+
+  std::vector<std::chrono::milliseconds> timeouts;
+  std::vector<std::uint8_t> written;
+
+ private:
+  KeyQueue& queue_;
+  std::deque<KeyEvent> pending_;
+};
+
+}  // namespace crossword::testing
