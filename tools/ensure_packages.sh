@@ -21,3 +21,7 @@ ensure_packages() {
 
 # What building the game and its tests needs.
 BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev libbenchmark-dev)
+
+# What the end-to-end test of the window needs: an X server without a screen, key presses,
+# screenshots and picture comparison, window and keyboard queries.
+TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils x11-xserver-utils)

@@ -202,6 +202,16 @@ void Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
     if (lo <= hi) std::fill_n(&pixels_[Index(lo, a.y)], hi - lo + 1, static_cast<std::uint8_t>(colour));
     return;
   }
+  if (std::max(a.x, b.x) < v.x1 || std::min(a.x, b.x) > v.x2 || std::max(a.y, b.y) < v.y1 ||
+      std::min(a.y, b.y) > v.y2) {
+    return;  // wholly outside
+  }
+  if (a.x == b.x) {
+    const int lo = std::max(std::min(a.y, b.y), v.y1);
+    const int hi = std::min(std::max(a.y, b.y), v.y2);
+    for (int y = lo; y <= hi; ++y) pixels_[Index(a.x, y)] = static_cast<std::uint8_t>(colour);
+    return;
+  }
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
   const int sx = a.x < b.x ? 1 : -1;

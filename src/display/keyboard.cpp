@@ -60,6 +60,8 @@ std::string Keyboard::TakeKey(bool& hostRequest) {
 }
 
 std::string Keyboard::PollKey() {
+  // A request from the host that the game has not taken yet comes first.
+  if (close_ || terminate_) return {};
   host_.AwaitInput(queue_.Size() == 0 ? kPollWait : std::chrono::milliseconds{0});
   bool hostRequest = false;
   return TakeKey(hostRequest);

@@ -1,23 +1,58 @@
-// The state of one run, in one place: the services it draws and reads keys through, and the
-// values the flow keeps between its steps.
+// The state of one run, in one place: the services it draws and reads keys through, the
+// tables filled at set-up, the player's board and the values the flow hands between steps.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
+#include "play/board_state.h"
 
 namespace crossword {
 
+inline constexpr int kClueCount = 29;
+
 struct Game {
+  Game(Display& d, Keyboard& k, FileService& f) : display(d), keyboard(k), files(f) {}
+
   Display& display;
   Keyboard& keyboard;
   FileService& files;
 
+  // Tables created and filled at set-up.
+  std::array<std::string, 26> letterGlyphs{};  // LetterGlyphs, A to Z
+  std::array<std::string, 10> digitGlyphs{};   // DigitGlyphs, by digit
+  std::array<std::string_view, kClueCount> acrossClues{};
+  std::array<std::string_view, kClueCount> downClues{};
+
+  BoardState board;
+
   std::int16_t quitRequested = 0;
+  std::int16_t glyphColour = 1;  // the colour of the next player letter
+  std::string glyphLetter;       // the letter to draw next, or empty
+  std::array<std::string, 4> arrowKeys{};  // up, down, right, left
+  std::string escKey;
+  std::int16_t numLockWasOn = 0;
+  std::int16_t capsLockFlag = 0;
   int lastError = 0;
+  // The host asked to end the run at a point where nothing is left unsaved (the title page,
+  // the Continue/Renew prompt) or at once (a termination signal).
+  std::int16_t endRequested = 0;
+  // Where a failed save is reported; the game's screen has no place for it.
+  std::ostream* errorLog = &std::cerr;
+
+  // The integer variables a stroke macro can name; the handle is the index.
+  std::span<const std::int16_t> StrokeVariables() const { return {&glyphColour, 1}; }
 };
+
+// The handle of glyphColour among the stroke variables.
+inline constexpr int kGlyphColourHandle = 0;
 
 // Runs the whole game from the title page to the farewell screen; returns the exit status.
 int RunGame(Game& game);

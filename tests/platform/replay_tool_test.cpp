@@ -62,28 +62,48 @@ TEST(ReplayToolTest, PicturesUseTheSixteenColourPalette) {
   }
 }
 
-TEST(ReplayToolTest, AFinishedRunReportsItsEndAndTheTextScreen) {
+TEST(ReplayToolTest, AFinishedRunReportsItsEndAndTheFarewellScreen) {
   TempDir dir;
-  const auto result = RunReplay(dir.Path().string(), {"--numlock", "Esc", "x", "y"});
+  const auto result = RunReplay(dir.Path().string(), {"--numlock", "Esc", "Esc", "n", "x"});
   ASSERT_EQ(result.exitStatus, 0);
-  const auto lines = Lines(result.output);
-  ASSERT_EQ(lines.size(), 1U) << result.output;
-  EXPECT_NE(lines[0].find("\"ended\": true"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("\"keyboardFlags\": "), std::string::npos);
-  EXPECT_NE(lines[0].find("\"textCursor\": ["), std::string::npos);
-  EXPECT_NE(lines[0].find("\"keysLeft\": "), std::string::npos);
+  EXPECT_EQ(result.output,
+            "{\"ended\": true, \"exitStatus\": 0, \"keyboardFlags\": 32, \"lastError\": 53, "
+            "\"textCursor\": [24, 1], \"keysLeft\": 1}\n");
 
   const auto png = ReadPalettePng((dir.Path() / "final.png").string());
   ASSERT_TRUE(png.ok) << png.error;
+  EXPECT_EQ(png.frame.width, 640);
   EXPECT_EQ(png.frame.height, 400) << "the text screen is 80x25 cells of 8x16";
 
   const auto text = Lines(ReadWholeFile((dir.Path() / "final.txt").string()));
   ASSERT_EQ(text.size(), 25U);
+  std::string shade;
+  for (int i = 0; i < 80; ++i) shade += "\u2593";
+  EXPECT_EQ(text[0], shade);
+  EXPECT_EQ(text[23], shade);
+  EXPECT_EQ(text[24], std::string(80, ' '));
+  EXPECT_NE(text[3].find("The DAVENFOLD Crossword"), std::string::npos) << text[3];
+
   const auto attributes = Lines(ReadWholeFile((dir.Path() / "final.attr").string()));
   ASSERT_EQ(attributes.size(), 25U);
-  for (const std::string& line : attributes) {
-    EXPECT_EQ(line.size(), 80U * 3 - 1) << line;
-  }
+  std::string greenOnRed = "42";
+  for (int i = 1; i < 80; ++i) greenOnRed += " 42";
+  EXPECT_EQ(attributes[0], greenOnRed);
+  std::string blank = "07";
+  for (int i = 1; i < 80; ++i) blank += " 07";
+  EXPECT_EQ(attributes[24], blank);
+  EXPECT_EQ(attributes[3].substr(24 * 3, 2), "1c") << "title lines in light red on blue";
+}
+
+TEST(ReplayToolTest, SavesInTheCurrentFolderAndOffersItNextTime) {
+  TempDir dir;
+  ASSERT_EQ(RunReplay(dir.Path().string(), {"Space", "h", "Right", "i", "Esc", "Y"}).exitStatus, 0);
+  const std::string saved = ReadWholeFile((dir.Path() / "ruzud7.sav").string());
+  EXPECT_EQ(saved, "HI" + std::string(123, '\xFF') + "\r\n 2 \r\n");
+  const auto again = RunReplay(dir.Path().string(), {"--out", "pictures", "Space", "shot:prompt"});
+  EXPECT_EQ(again.exitStatus, 3);
+  EXPECT_NE(again.output.find("\"lastError\": 0"), std::string::npos) << again.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "pictures/prompt.png"));
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "board/board_screen.h"
+
+#include "data/board_geometry.h"
+#include "data/board_texts.h"
+#include "data/header_art.h"
+
+namespace crossword {
+namespace {
+
+// Screen rectangles of the header bar and of the board area below it.
+constexpr Rect kHeaderViewport{0, 0, 639, 55};
+constexpr Rect kBoardViewport{0, 59, 639, 479};
+
+constexpr float kWorldRight = 639;
+constexpr float kWorldBottom = 479;
+
+// The grid in board coordinates: a double frame, lines every 24 units.
+constexpr int kGridOuterLeft = 11, kGridOuterTop = 15, kGridOuterRight = 324, kGridOuterBottom = 328;
+constexpr int kGridInnerLeft = 12, kGridInnerTop = 16, kGridInnerRight = 323, kGridInnerBottom = 327;
+constexpr int kFirstVerticalLine = 35, kLastVerticalLine = 299;
+constexpr int kFirstHorizontalLine = 39, kLastHorizontalLine = 327;
+constexpr int kGridStep = 24;
+
+Point P(int x, int y) { return At(static_cast<float>(x), static_cast<float>(y)); }
+Point P(data::BoardPoint p) { return P(p.x, p.y); }
+
+}  // namespace
+
+void MapWorldCoordinates(Display& display) {
+  display.SetWindowMapping(0, 0, kWorldRight, kWorldBottom, Orientation::kYDown);
+}
+
+void DrawHeaderBar(Game& game) {
+  Display& d = game.display;
+  d.SetViewport(kHeaderViewport.x1, kHeaderViewport.y1, kHeaderViewport.x2, kHeaderViewport.y2, kWhite);
+  MapWorldCoordinates(d);
+
+  // The X's first stroke covers the point that places the pen.
+  d.Plot(P(data::kHeaderXStart));
+  d.DrawStrokeMacro(data::kHeaderXScale);
+  d.DrawStrokeMacro(data::HeaderArtX);
+  d.DrawStrokeMacro(data::kHeaderLetterScale);
+  for (const data::ArtLetter& letter : data::HeaderArtWord) {
+    d.Plot(P(letter.start), kWhite);
+    for (const std::string_view macro : letter.macros) {
+      if (!macro.empty()) d.DrawStrokeMacro(macro);
+    }
+  }
+  d.DrawBox(P(data::kHeaderBarFrom), P(data::kHeaderBarTo), kBlue);
+  d.FloodFill(P(data::kHeaderBarSeed), kBlue, kBlue);
+  d.ResetWindowMapping();
+
+  d.SetColour(kGreen);
+  for (const data::TextAt& line : data::HeaderTitleLines) {
+    d.SetTextPosition(line.row, line.column);
+    d.WriteText(line.text, false);
+  }
+  d.SetColour(kBlack);
+}
+
+void DrawBoardGrid(Game& game) {
+  Display& d = game.display;
+  d.SetViewport(kBoardViewport.x1, kBoardViewport.y1, kBoardViewport.x2, kBoardViewport.y2, kLightGrey);
+  MapWorldCoordinates(d);
+  d.DrawBox(P(kGridOuterLeft, kGridOuterTop), P(kGridOuterRight, kGridOuterBottom), kBlack);
+  d.DrawBox(P(kGridInnerLeft, kGridInnerTop), P(kGridInnerRight, kGridInnerBottom), kBlack);
+  for (int x = kFirstVerticalLine; x <= kLastVerticalLine; x += kGridStep) {
+    d.DrawLine(P(x, kGridInnerTop), P(x, kGridInnerBottom), kBlack);
+  }
+  for (int y = kFirstHorizontalLine; y <= kLastHorizontalLine; y += kGridStep) {
+    d.DrawLine(P(kGridInnerLeft, y), P(kGridInnerRight, y), kBlack);
+  }
+  for (const data::BoardPoint seed : data::BlackCellSeeds) d.FloodFill(P(seed), kBlack, kBlack);
+}
+
+void DrawHelpPanel(Game& game) {
+  Display& d = game.display;
+  for (const data::HelpLine& line : data::HelpPanel) {
+    d.SetTextPosition(line.row, data::kHelpColumn);
+    bool keyName = false;
+    for (const std::string_view segment : line.segments) {
+      if (segment.empty()) break;
+      d.SetColour(keyName ? kYellow : kLightGrey);
+      d.WriteText(segment, false);
+      keyName = !keyName;
+    }
+  }
+  d.SetColour(kGreen);
+  for (const data::TextAt& line : data::ClueFrames) {
+    d.SetTextPosition(line.row, line.column);
+    d.WriteText(line.text, false);
+  }
+}
+
+}  // namespace crossword

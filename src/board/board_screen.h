@@ -1,0 +1,19 @@
+// The static frame of the board screen: the header bar, the grid, the key help and the clue
+// frames, drawn once when play starts.
+#pragma once
+
+#include "play/game.h"
+
+namespace crossword {
+
+void DrawHeaderBar(Game& game);
+// Leaves the board viewport and board coordinates in force for the rest of play.
+void DrawBoardGrid(Game& game);
+// Leaves the current colour at 2.
+void DrawHelpPanel(Game& game);
+
+// Puts the world rectangle over the current viewport, y downwards: header and board
+// coordinates both come from it.
+void MapWorldCoordinates(Display& display);
+
+}  // namespace crossword

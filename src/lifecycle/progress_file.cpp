@@ -1,0 +1,154 @@
+#include "lifecycle/progress_file.h"
+
+#include <string>
+
+#include "board/cell_glyphs.h"
+#include "board/notice_panel.h"
+#include "data/lifecycle_texts.h"
+#include "lifecycle/prompt.h"
+#include "play/cursor.h"
+
+namespace crossword {
+namespace {
+
+constexpr char kEmptyByte = '\xFF';  // an empty cell in the progress line
+
+// What a byte of the progress line puts into its cell. Lower-case letters stand for their
+// capitals; any byte but a letter or the empty mark is an empty cell that counts for nothing.
+struct LoadedCell {
+  char letter;
+  bool counts;  // whether it makes the file a saved game to offer
+};
+
+LoadedCell ReadCell(const std::string& line, int cell) {
+  if (cell > static_cast<int>(line.size())) return {kEmptyCell, true};  // past a short line
+  const char c = line[static_cast<std::size_t>(cell - 1)];
+  if (c >= 'A' && c <= 'Z') return {c, true};
+  if (c >= 'a' && c <= 'z') return {static_cast<char>(c - 'a' + 'A'), true};
+  return {kEmptyCell, false};
+}
+
+bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
+
+void Record(Game& game, int error) {
+  if (error != file_error::kNone) game.lastError = error;
+}
+
+void DrawLetterOfCell(Game& game, int cell) {
+  game.board.cursorCell = static_cast<std::int16_t>(cell);
+  PlaceCursor(game);
+  game.glyphColour = kBlue;
+  const char letter = game.board.Letter(cell);
+  game.glyphLetter = letter == kEmptyCell ? std::string() : std::string(1, letter);
+  DrawCellLetter(game);
+}
+
+void Renew(Game& game) {
+  BoardState& b = game.board;
+  Display& d = game.display;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    b.Letter(cell) = kEmptyCell;
+    b.cursorCell = static_cast<std::int16_t>(cell);
+    PlaceCursor(game);
+    const Point seed = At(b.cursorX, static_cast<float>(b.cursorY - 2));
+    d.Plot(seed, kLightGrey);
+    d.FloodFill(seed, kLightGrey, kBlack);
+  }
+  b.cursorCell = b.savedCell;
+  PlaceCursor(game);
+  HideCursorMark(game);
+  b.resumed = 0;
+}
+
+const char* Reason(int error) {
+  switch (error) {
+    case file_error::kDiskFull: return "the disk is full";
+    case file_error::kPermissionDenied: return "permission denied";
+    case file_error::kDeviceIo: return "device input/output error";
+    case file_error::kPathNotFound: return "path not found";
+    case file_error::kTooManyFiles: return "too many open files";
+    case file_error::kBadFileName: return "bad file name";
+    case file_error::kFileNotFound: return "file not found";
+    default: return "path/file access error";
+  }
+}
+
+}  // namespace
+
+void LoadProgress(Game& game) {
+  BoardState& b = game.board;
+  // From here on every failure is caught: its number goes to lastError and the run goes on.
+  InputFile file;
+  const int opened = game.files.OpenForReading(kSaveFileName, file);
+  // Missing, unusable or unreadable: there is no saved game.
+  if (opened != file_error::kNone) return Record(game, opened);
+  std::string line;
+  // An empty file holds no saved game either.
+  if (const int error = file.ReadLine(line)) return Record(game, error);
+  int saved = 0;
+  const int readCursor = file.ReadInteger(saved);
+  Record(game, readCursor);
+  // A damaged cursor line still lets the letters be used, with the cursor on the first cell.
+  b.savedCell = static_cast<std::int16_t>(readCursor == file_error::kNone && IsCell(saved) ? saved : 1);
+  b.resumed = 1;
+
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const LoadedCell loaded = ReadCell(line, cell);
+    if (loaded.counts) b.hadLetters = 1;
+    b.Letter(cell) = loaded.letter;
+    DrawLetterOfCell(game, cell);
+  }
+
+  if (b.hadLetters == 1) {
+    b.resumed = 1;
+    b.cursorCell = b.savedCell;
+    PlaceCursor(game);
+    ShowCursorMark(game);
+    AskContinueOrRenew(game);
+    if (game.endRequested == 0) DrawNoticePanel(game);
+  } else {
+    b.resumed = 0;
+  }
+}
+
+void AskContinueOrRenew(Game& game) {
+  BoardState& b = game.board;
+  ShowPrompt(game, data::ContinueOrRenewPrompt);
+  const char answer = WaitForAnswer(game, 'C', 'R', PromptClose::kEnds);
+  if (answer == 'R') {
+    Renew(game);
+  } else if (answer == 'C') {
+    b.cursorCell = b.savedCell;
+    PlaceCursor(game);
+    ShowCursorMark(game);
+    b.resumed = 1;
+  }
+}
+
+void SaveProgress(Game& game) {
+  std::string line;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const char letter = game.board.Letter(cell);
+    line += letter == kEmptyCell ? kEmptyByte : letter;
+  }
+  // Each step that fails is recorded and the next one is tried; the old file stays as it was
+  // until the new one is complete on the disk.
+  int failure = file_error::kNone;
+  auto step = [&](int error) {
+    Record(game, error);
+    if (failure == file_error::kNone) failure = error;
+  };
+  OutputFile out;
+  step(game.files.OpenForWriting(kSaveFileName, out));
+  step(out.WriteText(line));
+  step(out.WriteLineEnd());
+  step(out.WriteInteger(game.board.cursorCell));
+  step(out.WriteLineEnd());
+  step(out.Close());
+  if (failure != file_error::kNone && game.errorLog != nullptr) {
+    *game.errorLog << "crossword: could not save " << kSaveFileName << ": " << Reason(failure) << " (error "
+                   << failure << ")\n";
+  }
+}
+
+}  // namespace crossword

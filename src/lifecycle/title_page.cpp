@@ -1,0 +1,84 @@
+#include "lifecycle/title_page.h"
+
+#include "data/lifecycle_texts.h"
+#include "data/publisher_texts.h"
+#include "data/title_art.h"
+
+namespace crossword {
+namespace {
+
+constexpr Rect kTitleViewport{30, 40, 622, 399};
+
+Point P(data::BoardPoint p) { return At(static_cast<float>(p.x), static_cast<float>(p.y)); }
+
+void WriteLine(Display& d, int row, int column, std::string_view text) {
+  d.SetTextPosition(row, column);
+  d.WriteText(text, true);
+}
+
+}  // namespace
+
+void ShowTitlePage(Game& game) {
+  Display& d = game.display;
+  d.SetGraphicsMode();
+  d.SetViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+
+  d.Plot(P(data::kTitleFrameStart), kBlack);
+  for (const std::string_view frame : data::TitleFrame) d.DrawStrokeMacro(frame);
+  d.Plot(P(data::kTitleBandPoint), kBlue);
+  d.DrawStrokeMacro(data::kTitleBandMove);
+  d.FloodFill(Relative(0, 0), kBlue, kWhite);
+
+  d.SetViewport(kTitleViewport.x1, kTitleViewport.y1, kTitleViewport.x2, kTitleViewport.y2);
+  d.ClearScreen();
+  d.Plot(P(data::kTitleXStart));
+  d.DrawStrokeMacro(data::kTitleXScale);
+  d.DrawStrokeMacro(data::TitleArtX);
+  d.DrawStrokeMacro(data::kTitleLetterScale);
+  for (const data::ArtLetter& letter : data::TitleArtWord) {
+    d.Plot(P(letter.start), kBlack);
+    for (const std::string_view macro : letter.macros) {
+      if (!macro.empty()) d.DrawStrokeMacro(macro);
+    }
+  }
+
+  d.SetTextPosition(data::kTitleVolume.row, data::kTitleVolume.column);
+  d.WriteText(data::kTitleVolume.text, false);
+  d.SetTextPosition(data::kTitleDate.row, data::kTitleDate.column);
+  d.WriteText(data::kTitleDate.text, false);
+  d.DrawBox(P(data::kTitleBoxFrom), P(data::kTitleBoxTo), kWhite);
+
+  WriteLine(d, data::kTitlePublication.row, data::kTitlePublication.column, data::kTitlePublication.text);
+  WriteLine(d, data::kTitleOwnershipRow, data::kTitleOwnershipColumn, data::TitleOwnershipLine);
+  for (const data::TitleLine& line : data::TitleFreewareLines) WriteLine(d, line.row, line.column, line.text);
+  WriteLine(d, data::kTitleReproductionRow, data::kTitleReproductionColumn, data::TitleReproductionNotice);
+  WriteLine(d, data::kTitlePressAnyKey.row, data::kTitlePressAnyKey.column, data::kTitlePressAnyKey.text);
+
+  // Any key with a character code goes on, Esc included. A request to close or end the
+  // program ends it here: nothing has been played yet.
+  if (game.keyboard.WaitKey().empty()) game.endRequested = 1;
+}
+
+void LeaveTitlePage(Game& game) {
+  Display& d = game.display;
+  Keyboard& k = game.keyboard;
+  d.ClearScreen();
+
+  // NumLock off for play, so that the keypad moves the cursor; it is switched back at the end.
+  const std::uint8_t flags = k.ReadKeyboardFlags();
+  if ((flags & kNumLockBit) != 0) {
+    game.numLockWasOn = 1;
+    k.WriteKeyboardFlags(flags ^ kNumLockBit);
+  }
+  // CapsLock is noted and written back as it is: letters are read case-blind either way.
+  const std::uint8_t caps = k.ReadKeyboardFlags();
+  if ((caps & kCapsLockBit) != 0) {
+    game.capsLockFlag = 1;
+    k.WriteKeyboardFlags(caps | kCapsLockBit);
+  }
+
+  d.ResetViewport();
+  d.ClearScreen();
+}
+
+}  // namespace crossword

@@ -1,0 +1,59 @@
+#include "platform/sdl/farewell_printer.h"
+
+#include "data/code_page_437.h"
+#include "display/colours.h"
+
+namespace crossword::sdl {
+namespace {
+
+constexpr int kRowsPrinted = 24;
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void AppendColour(std::string& out, const char* layer, const Rgb& rgb) {
+  out += layer;
+  out += ";2;" + std::to_string(rgb.r) + ';' + std::to_string(rgb.g) + ';' + std::to_string(rgb.b);
+}
+
+// Foreground from bits 0-3, background from bits 4-6; the blink bit is shown steadily, as in
+// the window.
+std::string Sgr(std::uint8_t attribute) {
+  std::string out = "\x1b[";
+  AppendColour(out, "38", kPalette[attribute & 0x0F]);
+  out += ';';
+  AppendColour(out, "48", kPalette[(attribute >> 4) & 0x07]);
+  out += 'm';
+  return out;
+}
+
+}  // namespace
+
+std::string FarewellForTerminal(const Display& display) {
+  std::string out;
+  for (int row = 1; row <= kRowsPrinted; ++row) {
+    int shown = -1;  // the attribute the terminal is set to on this line
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const TextCell& cell = display.TextAt(row, column);
+      if ((cell.attribute & 0x7F) != shown) {
+        out += Sgr(cell.attribute);
+        shown = cell.attribute & 0x7F;
+      }
+      AppendUtf8(out, data::kCodePage437ToUnicode[cell.character]);
+    }
+    out += "\x1b[0m\n";
+  }
+  return out;
+}
+
+}  // namespace crossword::sdl

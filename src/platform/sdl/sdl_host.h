@@ -1,0 +1,95 @@
+// The desktop host: the game's picture in an SDL window, keys from the window's key and text
+// events, the lock keys from the keyboard, close requests from the close button and signals.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/frame.h"
+#include "display/host.h"
+#include "display/key_queue.h"
+#include "platform/sdl/lock_keys.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace crossword::sdl {
+
+inline constexpr const char* kWindowTitle = "DAVENFOLD Crossword";
+
+class SdlHost : public Host {
+ public:
+  SdlHost(const Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Opens the window and shows the picture. When no window can be opened, returns false with a
+  // one-line reason naming what was tried. `videoDriver` names an SDL video driver to use
+  // instead of SDL's own choice.
+  bool Open(std::string& error, const char* videoDriver = nullptr);
+  // The keyboard's NumLock and CapsLock states as the game's flag bits. Read with the window up
+  // and its first events taken in, since SDL reports the locks as off before that.
+  std::uint8_t ReadLockStates();
+
+  void AwaitInput(std::chrono::milliseconds timeout) override;
+  void KeyboardFlagsWritten(std::uint8_t flags) override;
+
+  // Keeps showing the picture the game left until a key, a click, the close button or a signal.
+  void AwaitDismissal();
+  // SIGTERM or SIGHUP arrived: the run ends without waiting for anything.
+  bool TerminateSignalled() const;
+  // Puts the lock keys back as they were when the window opened, for a run that ended without
+  // its own end steps.
+  void RestoreStartLockStates();
+  void Close();
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // Whether the game's writes of the flag byte reach the keyboard's real lock states.
+  bool SetsRealLockStates() const { return setsRealLocks_; }
+  const char* LockKeysName() const { return lockKeys_ ? lockKeys_->Name() : "none"; }
+
+ private:
+  bool CreateWindowAndRenderer(std::string& error);
+  void FitToDesktop(const SDL_Rect& usable, int scale);
+  void Present();
+  void PresentIfChanged();
+  void Upload();
+  void HandleGameEvent(const SDL_Event& event);
+  // True when the event ends the wait on the final screen.
+  bool HandleDismissalEvent(const SDL_Event& event);
+  // Window changes both phases share; true when the event was one.
+  bool HandleWindowEvent(const SDL_Event& event);
+  void ToggleFullScreen();
+  void Deliver(KeyEvent event);
+  void DeliverSignals();
+
+  const Display& display_;
+  KeyQueue& queue_;
+  KeyTranslator translator_;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoStarted_ = false;
+
+  Frame frame_;
+  std::vector<std::uint32_t> argb_;
+  std::uint64_t uploadedGeneration_ = 0;
+  std::uint64_t presentedGeneration_ = 0;
+  bool uploaded_ = false;
+  bool redraw_ = true;
+
+  std::unique_ptr<LockKeys> lockKeys_;
+  std::uint8_t startLockStates_ = 0;
+  std::uint8_t gameFlags_ = 0;  // the game's flag byte as far as the host has seen it
+  bool setsRealLocks_ = false;
+  bool terminateDelivered_ = false;
+};
+
+}  // namespace crossword::sdl

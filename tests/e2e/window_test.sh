@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# The window program end to end, in an X server of its own: after each batch of keys typed with
+# xdotool, the window's picture, scaled back to the game's size, must equal crossword-replay's
+# picture after the same keys, pixel for pixel; the progress file must be the replay's, byte
+# for byte; the lock keys must end as the replay says.
+#
+#   window_test.sh CROSSWORD CROSSWORD_REPLAY [OUTPUT_DIR]
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing). On a failure the pictures
+# (window, replay, difference) are left in OUTPUT_DIR.
+set -euo pipefail
+
+readonly SKIPPED=77
+crossword=$(realpath "$1")
+replay=$(realpath "$2")
+output=${3:-}
+
+# How long the window may take to show what the replay shows, and to end.
+readonly PICTURE_TIMEOUT=20
+readonly EXIT_TIMEOUT=10
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# --- Without a display server the program says so in one line and ends with status 1. ---
+no_display_dir=$(mktemp -d)
+set +e
+(cd "$no_display_dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$crossword" \
+  >"$no_display_dir/out" 2>"$no_display_dir/err" </dev/null)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "without a display the status is $status, not 1"
+[ ! -s "$no_display_dir/out" ] || fail "without a display something went to standard output"
+[ "$(wc -l <"$no_display_dir/err")" -eq 1 ] || fail "without a display stderr is not one line: $(cat "$no_display_dir/err")"
+grep -q '^crossword: cannot open a window (.*x11.*): ' "$no_display_dir/err" ||
+  fail "unclear message without a display: $(cat "$no_display_dir/err")"
+rm -rf "$no_display_dir"
+echo "no display: one line on standard error, status 1"
+
+for tool in Xvfb xdotool xwininfo xset import convert compare identify; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (tools/ensure_packages.sh lists the test packages)"
+    exit "$SKIPPED"
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill -TERM "$game_pid" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- The X server: a free display number chosen by Xvfb itself; no reset when the last
+# client leaves, so that the lock states set between the runs stay. ---
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do
+  [ -s "$work/display-number" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$work/display-number" ] || fail "Xvfb gave no display number"
+DISPLAY=":$(head -n1 "$work/display-number")"
+export DISPLAY
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+echo "X server on $DISPLAY"
+
+lock_state() { # lock_state "Num Lock" -> on/off
+  xset q | sed -n "s/.*$1: *\([a-z]*\).*/\1/p"
+}
+
+set_num_lock() { # set_num_lock on|off
+  if [ "$(lock_state "Num Lock")" != "$1" ]; then xdotool key Num_Lock; fi
+  for _ in $(seq 50); do
+    [ "$(lock_state "Num Lock")" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "NumLock does not go $1 on the X server"
+}
+
+# A window picture as raw RGB bytes.
+window_shot() { # window_shot FILE
+  import -window "$window" -depth 8 "rgb:$1" 2>/dev/null
+}
+
+# Waits until the window's picture has stopped changing and equals the replay's picture
+# scaled to the window; fails when that does not happen in time.
+await_picture() { # await_picture NAME EXPECTED_PNG
+  local name=$1 expected=$2 size geometry previous="$work/shot-previous.rgb" current="$work/shot-current.rgb"
+  size=$(identify -format '%wx%h' "$expected")
+  geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  rm -f "$previous"
+  local deadline=$((SECONDS + PICTURE_TIMEOUT)) differing="unknown"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "$name: the program ended while its picture was awaited"
+    window_shot "$current" || true
+    if [ -s "$current" ] && [ -f "$previous" ] && cmp -s "$current" "$previous"; then
+      convert -size "$geometry" -depth 8 "rgb:$current" -filter point -resize "${size}!" "$work/$name-window.png"
+      differing=$(compare -metric AE "$work/$name-window.png" "$expected" "$work/$name-diff.png" 2>&1 >/dev/null || true)
+      if [ "$differing" = "0" ]; then
+        echo "  $name: the window shows the replay's picture"
+        return 0
+      fi
+    fi
+    [ -s "$current" ] && mv "$current" "$previous"
+    sleep 0.15
+  done
+  if [ -n "$output" ]; then
+    mkdir -p "$output"
+    cp "$work/$name-window.png" "$output/$name-window.png" 2>/dev/null || true
+    cp "$expected" "$output/$name-replay.png"
+    cp "$work/$name-diff.png" "$output/$name-diff.png" 2>/dev/null || true
+    echo "pictures: $output/$name-window.png, $output/$name-replay.png, $output/$name-diff.png" >&2
+  fi
+  fail "$name: the window differs from the replay in $differing pixels"
+}
+
+json_field() { # json_field FIELD JSON
+  sed -n "s/.*\"$1\": \([a-z0-9]*\).*/\1/p" <<<"$2"
+}
+
+# One run. A step is "KEYSYM=TOKEN" (xdotool types KEYSYM, the replay gets TOKEN),
+# "signal:INT=TOKEN" (the program gets SIGINT) or "shot:NAME" (the pictures are compared).
+#   run_scenario NAME "REPLAY_OPTIONS" STEP...
+run_scenario() {
+  local name=$1 options=$2
+  shift 2
+  local steps=("$@") tokens=() step
+  for step in "${steps[@]}"; do
+    case "$step" in
+      shot:*) tokens+=("$step") ;;
+      *) tokens+=("${step#*=}") ;;
+    esac
+  done
+  echo "$name:"
+
+  local replay_dir="$work/$name-replay" game_dir="$work/$name-window"
+  mkdir -p "$replay_dir" "$game_dir"
+  local report
+  # shellcheck disable=SC2086  # the options are words
+  report=$(cd "$replay_dir" && "$replay" $options --out "$replay_dir" "${tokens[@]}") || true
+  [ -n "$report" ] || fail "$name: crossword-replay gave no report"
+  local ended exit_status keys_left flags
+  ended=$(json_field ended "$report")
+  exit_status=$(json_field exitStatus "$report")
+  keys_left=$(json_field keysLeft "$report")
+  flags=$(json_field keyboardFlags "$report")
+  # The replay's game took the tokens before the first one left over; the window gets those.
+  local taken=$((${#tokens[@]} - keys_left))
+
+  (cd "$game_dir" && exec "$crossword" >"$game_dir/stdout" 2>"$game_dir/stderr" </dev/null) &
+  game_pid=$!
+  window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
+    fail "$name: no window appeared"
+  # Without a window manager the keyboard goes to the window under the pointer.
+  xdotool mousemove --window "$window" 20 20
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+  local i
+  for ((i = 0; i < taken; ++i)); do
+    step=${steps[$i]}
+    case "$step" in
+      shot:*) await_picture "$name-${step#shot:}" "$replay_dir/${step#shot:}.png" ;;
+      signal:*)
+        local signal=${step#signal:}
+        kill -"${signal%%=*}" "$game_pid"
+        ;;
+      *) before_key_step "$step"; xdotool key "${step%%=*}"; after_key_step "$step" ;;
+    esac
+  done
+
+  if [ "$ended" = "true" ]; then
+    await_picture "$name-final" "$replay_dir/final.png"
+    # The farewell stays until a key.
+    sleep 0.3
+    kill -0 "$game_pid" 2>/dev/null || fail "$name: the window closed before a key was pressed"
+    xdotool key space
+  else
+    # The replay stopped with the game waiting; the window program is ended by SIGTERM, which
+    # must not touch the progress file.
+    kill -TERM "$game_pid"
+  fi
+  local deadline=$((SECONDS + EXIT_TIMEOUT)) status
+  while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$name: the program did not end"
+  set +e
+  wait "$game_pid"
+  status=$?
+  set -e
+  game_pid=""
+  if [ "$ended" = "true" ] && [ "$status" != "$exit_status" ]; then
+    fail "$name: exit status $status, the replay's $exit_status ($(cat "$game_dir/stderr"))"
+  fi
+  echo "  exit status $status"
+
+  if [ -e "$replay_dir/ruzud7.sav" ] || [ -e "$game_dir/ruzud7.sav" ]; then
+    cmp "$replay_dir/ruzud7.sav" "$game_dir/ruzud7.sav" || fail "$name: ruzud7.sav differs from the replay's"
+    echo "  ruzud7.sav is the replay's, byte for byte"
+  else
+    echo "  neither run saved a progress file"
+  fi
+  last_flags=$flags
+}
+
+# Hooks around each key, set by a scenario.
+before_key_step() { :; }
+after_key_step() { :; }
+
+# --- 1. A game played through: title key, letters, arrows, clues, solution, quit with save. ---
+set_num_lock off
+run_scenario play "" \
+  shot:title space=Space shot:board \
+  c=c a=a t=t shot:letters \
+  Right=Right Down=Down Left=Left Up=Up shot:arrows \
+  plus=+ bracketleft=[ shot:clues \
+  backslash=\\ shot:solution x=x shot:after-solution \
+  Escape=Esc shot:save-prompt Y=Y
+
+# --- 2. NumLock on at the start: the keypad's 8 moves the cursor up during play, and NumLock
+# is on again afterwards. ---
+set_num_lock on
+# During play the real NumLock must be as the game's flag byte has it then.
+expected_num_lock_in_play=$(
+  dir="$work/numlock-probe"
+  mkdir -p "$dir"
+  report=$(cd "$dir" && "$replay" --numlock --out "$dir" Space shot:board) || true
+  flags=$(json_field keyboardFlags "$report")
+  if (((flags & 32) != 0)); then echo on; else echo off; fi
+)
+before_key_step() {
+  if [ "$1" = "KP_Up=KP8" ]; then
+    [ "$(lock_state "Num Lock")" = "$expected_num_lock_in_play" ] ||
+      fail "numlock: NumLock is $(lock_state "Num Lock") during play, the game's flag byte says $expected_num_lock_in_play"
+    num_lock_before_key=$(lock_state "Num Lock")
+  fi
+}
+after_key_step() {
+  # KP_Up is the keypad's 8 key at its level without NumLock, so xdotool presses the key alone;
+  # asked for KP_8 it would press Num_Lock around it. Make sure it did not.
+  if [ "$1" = "KP_Up=KP8" ] && [ "$(lock_state "Num Lock")" != "$num_lock_before_key" ]; then
+    fail "numlock: xdotool switched NumLock while pressing the keypad's 8"
+  fi
+}
+run_scenario numlock "--numlock" \
+  shot:title space=Space shot:board \
+  KP_Up=KP8 shot:keypad-up \
+  Escape=Esc shot:save-prompt n=n
+before_key_step() { :; }
+after_key_step() { :; }
+if (((last_flags & 32) != 0)); then expected_after=on; else expected_after=off; fi
+[ "$(lock_state "Num Lock")" = "$expected_after" ] ||
+  fail "numlock: NumLock is $(lock_state "Num Lock") after the run, the replay's flag byte says $expected_after"
+[ "$expected_after" = "on" ] || fail "numlock: the game leaves NumLock off after starting with it on"
+echo "  NumLock is on again after the run"
+
+# --- 3. SIGINT during play asks like the close button: the Save prompt appears. ---
+set_num_lock off
+run_scenario close "" \
+  shot:title space=Space shot:board \
+  w=w shot:typed \
+  signal:INT=Close shot:save-prompt
+
+echo "PASS"

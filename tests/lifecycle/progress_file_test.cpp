@@ -1,0 +1,251 @@
+#include "lifecycle/progress_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "support/display_fixture.h"
+#include "support/game_harness.h"
+#include "support/screen_facts.h"
+#include "support/screen_text.h"
+
+namespace crossword {
+namespace {
+
+using testing::FakeFileSystem;
+using testing::GameHarness;
+using Step = FakeFileSystem::Step;
+
+const std::string kEmpty125(125, '\xFF');
+
+std::string SaveFile(const std::string& progress, const std::string& cursorLine) {
+  return progress + "\r\n" + cursorLine + "\r\n";
+}
+
+bool PromptShown(const Display& d) { return testing::ReadText(d, 13, 54, 11) == "  Continue "; }
+
+// A harness whose folder holds `contents` as the saved game.
+struct Resumed : GameHarness {
+  explicit Resumed(const std::string& contents) { fs.files[kSaveFileName] = contents; }
+};
+
+TEST(SaveProgressTest, WritesTheExactBytes) {
+  struct Case {
+    const char* name;
+    std::string typed;  // keys after the title key, then Esc Y
+    std::string file;
+  };
+  const Case cases[] = {
+      {"ThreeLettersCursorOnSeven", "CAT", SaveFile("CAT" + std::string(122, '\xFF'), " 7 ")},
+      {"EmptyBoard", "", SaveFile(kEmpty125, " 1 ")},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    h.Text(" ");
+    for (const char letter : c.typed) {
+      h.Text(std::string(1, letter));
+      h.Keys({testing::kRightKey});
+    }
+    if (!c.typed.empty()) h.Keys({testing::kRightKey, testing::kRightKey, testing::kRightKey});
+    h.Keys({testing::kEscKey}).Text("y");
+    EXPECT_EQ(h.Run(), 0) << c.name;
+    EXPECT_EQ(h.fs.files.at(kSaveFileName), c.file) << c.name;
+  }
+}
+
+TEST(SaveProgressTest, CursorOn125HasThreeDigits) {
+  GameHarness h;
+  h.Text(" ").Keys({testing::kLeftKey, testing::kUpKey, testing::kEscKey}).Text("Y");  // 1 -> 8 -> 125
+  ASSERT_EQ(h.Run(), 0);
+  const std::string& file = h.fs.files.at(kSaveFileName);
+  EXPECT_EQ(file.size(), 134U);
+  EXPECT_EQ(file.substr(125), "\r\n 125 \r\n");
+}
+
+TEST(ResumeTest, SaveQuitAndReloadWithContinue) {
+  GameHarness first;
+  first.Text(" Q").Keys({testing::kDownKey}).Text("U").Keys({testing::kRightKey, testing::kEscKey}).Text("Y");
+  ASSERT_EQ(first.Run(), 0);
+  const std::string saved = first.fs.files.at(kSaveFileName);
+
+  Resumed asked(saved);
+  asked.Text(" ");
+  asked.Run();
+  EXPECT_TRUE(PromptShown(asked.display));
+  EXPECT_EQ(asked.game.board.Letter(1), 'Q');
+  EXPECT_EQ(asked.game.board.Letter(10), 'U');
+  EXPECT_EQ(testing::BoundsOfColour(asked.display, {0, 59, 325, 479}, kRed), (testing::Bounds{93, 111, 105, 112}))
+      << "the mark stands on the saved cell while the prompt waits";
+
+  Resumed second(saved);
+  second.Text(" c");
+  second.Run();
+  // The board shows the saved letters in blue with the cursor on the saved cell.
+  EXPECT_EQ(second.game.board.resumed, 1);
+  EXPECT_EQ(second.game.board.cursorCell, 11);
+  EXPECT_FALSE(PromptShown(second.display));
+  EXPECT_EQ(testing::ReadText(second.display, 8, 49, 26), "        ATTENTION         ");
+
+  // The same board as the one that was saved, but for the clue panel, which is not saved.
+  GameHarness typed;
+  typed.Text(" Q").Keys({testing::kDownKey}).Text("U").Keys({testing::kRightKey});
+  typed.Run();
+  EXPECT_EQ(second.display.Surface(), typed.display.Surface());
+}
+
+TEST(ResumeTest, RenewClearsTheBoardButKeepsTheFile) {
+  GameHarness first;
+  first.Text(" WORD").Keys({testing::kEscKey}).Text("Y");
+  ASSERT_EQ(first.Run(), 0);
+  const std::string saved = first.fs.files.at(kSaveFileName);
+
+  Resumed second(saved);
+  second.Text(" r");
+  second.Run();
+  EXPECT_EQ(second.game.board.resumed, 0);
+  EXPECT_EQ(second.game.board.cursorCell, 1);
+  for (const char letter : second.game.board.letters) EXPECT_EQ(letter, kEmptyCell);
+  GameHarness fresh;
+  fresh.StartOnBoard();
+  EXPECT_EQ(second.display.Surface(), fresh.display.Surface());
+
+  // Quitting with N leaves the old file; the next start offers the old game again.
+  second.Continue({testing::kEscKey, testing::CharKey('n')});
+  EXPECT_EQ(second.fs.files.at(kSaveFileName), saved);
+}
+
+TEST(ResumeTest, SavingRightAfterRenewWritesAnEmptyBoardThatIsNotOffered) {
+  GameHarness first;
+  first.Text(" A").Keys({testing::kEscKey}).Text("Y");
+  ASSERT_EQ(first.Run(), 0);
+  Resumed second(first.fs.files.at(kSaveFileName));
+  second.Text(" R").Keys({testing::kEscKey}).Text("Y");
+  ASSERT_EQ(second.Run(), 0);
+  EXPECT_EQ(second.fs.files.at(kSaveFileName), SaveFile(kEmpty125, " 1 "));
+
+  Resumed third(second.fs.files.at(kSaveFileName));
+  third.StartOnBoard();
+  EXPECT_FALSE(PromptShown(third.display));
+  EXPECT_EQ(third.game.board.resumed, 0);
+}
+
+TEST(ResumeTest, NoFileMeansNoPromptAndAnEmptyBoard) {
+  GameHarness h;
+  h.StartOnBoard();
+  EXPECT_FALSE(PromptShown(h.display));
+  EXPECT_EQ(h.game.lastError, file_error::kFileNotFound);
+  EXPECT_EQ(h.game.board.cursorCell, 1);
+  EXPECT_EQ(testing::ReadText(h.display, 8, 49, 26), "        ATTENTION         ");
+}
+
+TEST(PromptTest, OnlyTheAnswerLettersAnswer) {
+  const std::string file = SaveFile("B" + std::string(124, '\xFF'), " 1 ");
+  Resumed h(file);
+  h.Text(" ");
+  h.Keys({testing::kEscKey, testing::CharKey(13), testing::CharKey('y'), testing::CharKey('N'),
+          testing::CharKey('x'), testing::ScanKey(72), testing::CharKey(' ')});
+  h.Run();
+  EXPECT_TRUE(PromptShown(h.display));
+  EXPECT_EQ(h.host.Left(), 0U);
+
+  GameHarness q;
+  q.Text(" A").Keys({testing::kEscKey, testing::kEscKey, testing::CharKey(13), testing::CharKey('c'),
+                     testing::CharKey('r'), testing::CharKey(' ')});
+  q.Run();
+  EXPECT_EQ(testing::ReadText(q.display, 13, 54, 9), "  Save?  ");
+  EXPECT_EQ(q.display.Mode(), DisplayMode::kGraphics) << "the prompt still waits";
+  EXPECT_EQ(q.fs.files.count(kSaveFileName), 0U);
+}
+
+struct DamagedFile {
+  const char* name;
+  std::string contents;
+  bool offered;          // the Continue/Renew prompt appears
+  std::string letters;   // the first letters loaded
+  int cursorOnContinue;  // where Continue puts the cursor
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedFileTest, NeverCrashesAndCountsForNoMoreThanItHolds) {
+  const DamagedFile& c = GetParam();
+  Resumed h(c.contents);
+  h.Text(c.offered ? " c" : " ");
+  h.Run();
+  EXPECT_EQ(h.game.board.resumed, c.offered ? 1 : 0);
+  EXPECT_FALSE(PromptShown(h.display));
+  for (std::size_t i = 0; i < c.letters.size(); ++i) {
+    EXPECT_EQ(h.game.board.Letter(static_cast<int>(i) + 1), c.letters[i] == '.' ? kEmptyCell : c.letters[i]) << i;
+  }
+  for (const char letter : h.game.board.letters) {
+    EXPECT_TRUE(letter == kEmptyCell || (letter >= 'A' && letter <= 'Z'));
+  }
+  EXPECT_EQ(h.game.board.cursorCell, c.offered ? c.cursorOnContinue : 1);
+  EXPECT_EQ(h.fs.files.at(kSaveFileName), c.contents) << "reading never changes the file";
+}
+
+const std::string kCat = "CAT" + std::string(122, '\xFF');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamagedFile{"AsSaved", SaveFile(kCat, " 7 "), true, "CAT.", 7},
+        DamagedFile{"Empty", "", false, "", 1},
+        DamagedFile{"LineFeedsOnly", kCat + "\n 9 \n", true, "CAT.", 9},
+        DamagedFile{"ShortLine", SaveFile("HI", " 3 "), true, "HI..", 3},
+        DamagedFile{"EmptyProgressLine", SaveFile("", " 5 "), true, "....", 5},
+        DamagedFile{"OverLongLine", SaveFile(kCat + "ZZZZZZ", " 2 "), true, "CAT.", 2},
+        DamagedFile{"LowerCase", SaveFile("dog" + std::string(122, '\xFF'), " 4 "), true, "DOG.", 4},
+        DamagedFile{"BytesOutsideTheLetters", SaveFile("1 ?" + std::string(122, '\xFF'), " 4 "), false, "...", 1},
+        DamagedFile{"OtherBytesBesideALetter", SaveFile("1X?" + std::string(122, '\xFF'), " 4 "), true, ".X.", 4},
+        DamagedFile{"CursorZero", SaveFile(kCat, " 0 "), true, "CAT", 1},
+        DamagedFile{"Cursor126", SaveFile(kCat, " 126 "), true, "CAT", 1},
+        DamagedFile{"CursorNegative", SaveFile(kCat, "-5 "), true, "CAT", 1},
+        DamagedFile{"CursorHuge", SaveFile(kCat, " 99999 "), true, "CAT", 1},
+        DamagedFile{"CursorNotANumber", SaveFile(kCat, " seven "), true, "CAT", 1},
+        DamagedFile{"CursorMissing", kCat + "\r\n", true, "CAT", 1},
+        DamagedFile{"AllEmpty", SaveFile(kEmpty125, " 9 "), false, "...", 1},
+        DamagedFile{"TenMegabytes", std::string(10 * 1024 * 1024, 'M'), true, "MMMM", 1}),
+    [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(UnreadableFileTest, CountsAsAbsent) {
+  for (const Step step : {Step::kOpenForReading, Step::kRead}) {
+    Resumed h(SaveFile(kCat, " 7 "));
+    h.fs.failAt = step;
+    h.fs.failure = file_error::kPermissionDenied;
+    h.StartOnBoard();
+    EXPECT_FALSE(PromptShown(h.display));
+    EXPECT_EQ(h.game.board.Letter(1), kEmptyCell);
+    EXPECT_EQ(h.game.lastError, file_error::kPermissionDenied);
+    EXPECT_EQ(h.fs.files.at(kSaveFileName), SaveFile(kCat, " 7 "));
+  }
+}
+
+class FailedSaveOfProgressTest : public ::testing::TestWithParam<Step> {};
+
+TEST_P(FailedSaveOfProgressTest, KeepsTheOldFileAndSaysSo) {
+  const std::string old = SaveFile(kCat, " 7 ");
+  Resumed h(old);
+  std::ostringstream errors;
+  h.game.errorLog = &errors;
+  h.Text(" r").Text("NEW").Keys({testing::kEscKey}).Text("y");
+  h.fs.failAt = GetParam();
+  EXPECT_EQ(h.Run(), 0) << "a failed save does not end the run early";
+  EXPECT_EQ(h.display.Mode(), DisplayMode::kText);
+  EXPECT_EQ(h.fs.files.size(), 1U);
+  EXPECT_EQ(h.fs.files.at(kSaveFileName), old);
+  EXPECT_EQ(h.game.lastError, file_error::kDiskFull);
+  const std::string said = errors.str();
+  EXPECT_NE(said.find("ruzud7.sav"), std::string::npos) << said;
+  EXPECT_NE(said.find("disk is full"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, FailedSaveOfProgressTest,
+                         ::testing::Values(Step::kCreateTemporary, Step::kWrite, Step::kFlush, Step::kClose,
+                                           Step::kRename));
+
+}  // namespace
+}  // namespace crossword

@@ -1,0 +1,300 @@
+// The window host on SDL's offscreen video driver: what the window shows, and how the window's
+// events and the signals reach the game's key queue.
+#include "platform/sdl/sdl_host.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "display/colours.h"
+#include "display/display.h"
+#include "display/frame.h"
+#include "display/keyboard.h"
+#include "platform/sdl/window_layout.h"
+
+namespace crossword::sdl {
+namespace {
+
+using Kind = KeyEvent::Kind;
+using std::chrono::milliseconds;
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The software renderer reads back exactly what it presented.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    std::string error;
+    ASSERT_TRUE(host.Open(error, "offscreen")) << error;
+  }
+
+  std::vector<KeyEvent> Taken() {
+    std::vector<KeyEvent> keys;
+    while (const auto key = queue.TryTake()) keys.push_back(*key);
+    return keys;
+  }
+
+  // What the renderer shows, as 0xRRGGBB per pixel.
+  std::vector<std::uint32_t> Shown(int& width, int& height) {
+    SDL_GetRendererOutputSize(host.Renderer(), &width, &height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    EXPECT_EQ(SDL_RenderReadPixels(host.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0)
+        << SDL_GetError();
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+  }
+
+  static std::uint32_t Rgb(int colour) {
+    const auto& c = kPalette[colour];
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static SDL_Event KeyDown(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = symbol;
+    event.key.keysym.mod = mod;
+    return event;
+  }
+  static SDL_Event Text(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    return event;
+  }
+  static SDL_Event OfType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+  }
+
+  // A picture with something in every corner, so that a shifted or cut picture shows.
+  static void DrawTestPicture(Display& d) {
+    d.SetGraphicsMode();
+    d.FillBox(At(0, 0), At(9, 9), kYellow);
+    d.FillBox(At(630, 0), At(639, 4), kLightRed);
+    d.FillBox(At(0, 470), At(3, 479), kGreen);
+    d.FillBox(At(600, 440), At(639, 479), kLightCyan);
+    d.DrawLine(At(100, 100), At(400, 300), kBlue);
+    d.Plot(At(321, 241), kWhite);
+  }
+
+  Display display;
+  KeyQueue queue;
+  SdlHost host{display, queue};
+};
+
+TEST_F(SdlHostTest, NewWindowIsTitledAndAsLargeAsTheDesktopAllows) {
+  EXPECT_STREQ(SDL_GetWindowTitle(host.Window()), "DAVENFOLD Crossword");
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const int scale = InitialScale(usable.w, usable.h);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(host.Window(), &width, &height);
+  EXPECT_EQ(width, kPictureWidth * scale);
+  EXPECT_EQ(height, kPictureHeight * scale);
+  EXPECT_NE(SDL_GetWindowFlags(host.Window()) & SDL_WINDOW_RESIZABLE, 0U);
+}
+
+TEST_F(SdlHostTest, PictureIsShownPixelForPixelAtEveryWholeScale) {
+  DrawTestPicture(display);
+  Frame frame;
+  RenderFrame(display, frame);
+  struct Case {
+    int windowWidth, windowHeight;
+  };
+  for (const Case c : {Case{640, 480}, Case{1400, 1000}, Case{700, 1000}}) {
+    SDL_SetWindowSize(host.Window(), c.windowWidth, c.windowHeight);
+    host.AwaitInput(milliseconds{0});
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = Shown(width, height);
+    ASSERT_EQ(width, c.windowWidth);
+    ASSERT_EQ(height, c.windowHeight);
+    const PictureArea area = PlacePicture(width, height);
+    const int scale = area.width / kPictureWidth;
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        std::uint32_t expected = 0;  // black around the picture
+        if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) {
+          expected = Rgb(frame.pixels[((y - area.y) / scale) * kPictureWidth + (x - area.x) / scale]);
+        }
+        if (shown[y * width + x] != expected && ++wrong <= 5) {
+          ADD_FAILURE() << c.windowWidth << "x" << c.windowHeight << ": pixel " << x << "," << y << " is " << std::hex
+                        << shown[y * width + x] << ", expected " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.windowWidth << "x" << c.windowHeight;
+  }
+}
+
+TEST_F(SdlHostTest, TextScreenFillsTheSameFourByThreeFrame) {
+  display.SetTextMode();
+  // Each row its own background, never black, so that the frame's extent shows.
+  for (int row = 1; row <= kTextModeRows; ++row) {
+    display.SetTextColours(kWhite, row % 7 + 1);
+    display.SetTextPosition(row, 1);
+    display.WriteText(std::string(80, ' '), false);
+  }
+  host.AwaitInput(milliseconds{0});
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> shown = Shown(width, height);
+  ASSERT_EQ(width, kPictureWidth);
+  ASSERT_EQ(height, kPictureHeight);
+  for (int y = 0; y < height; ++y) {
+    // Output row y shows frame row y * 400 / 480, to within nearest-neighbour rounding.
+    const int row = y * kTextScreenHeight / kPictureHeight / kCellHeight + 1;
+    const int rowBelow = std::min((y + 1) * kTextScreenHeight / kPictureHeight / kCellHeight + 1, kTextModeRows);
+    const std::uint32_t got = shown[y * width + 320];
+    EXPECT_TRUE(got == Rgb(row % 7 + 1) || got == Rgb(rowBelow % 7 + 1))
+        << "output row " << y << " shows " << std::hex << got;
+  }
+}
+
+TEST_F(SdlHostTest, KeysArriveOncePerPressThroughTheWindowsEvents) {
+  Push(KeyDown(SDL_SCANCODE_KP_8, SDLK_KP_8));
+  Push(Text("8"));
+  Push(KeyDown(SDL_SCANCODE_8, SDLK_8));
+  Push(Text("8"));
+  Push(KeyDown(SDL_SCANCODE_UP, SDLK_UP));
+  Push(KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
+  host.AwaitInput(milliseconds{0});
+  const std::vector<KeyEvent> expected{
+      {Kind::kKeypad, '8'}, {Kind::kCharacter, '8'}, {Kind::kExtended, scan::kUp}, {Kind::kCharacter, 27}};
+  EXPECT_EQ(Taken(), expected);
+}
+
+TEST_F(SdlHostTest, WaitingForKeysReturnsWhenOneArrives) {
+  std::thread presser([] {
+    std::this_thread::sleep_for(milliseconds{50});
+    Push(Text("q"));
+  });
+  const auto start = std::chrono::steady_clock::now();
+  while (queue.Size() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds{5}) {
+    host.AwaitInput(milliseconds{2000});
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  presser.join();
+  EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kCharacter, 'q'}}));
+  EXPECT_LT(waited, std::chrono::milliseconds{1500});
+}
+
+TEST_F(SdlHostTest, FullScreenKeysSwitchTheWindowAndNeverReachTheGame) {
+  const auto fullScreen = [this] {
+    return (SDL_GetWindowFlags(host.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
+  ASSERT_FALSE(fullScreen());
+  Push(KeyDown(SDL_SCANCODE_F11, SDLK_F11));
+  host.AwaitInput(milliseconds{0});
+  EXPECT_TRUE(fullScreen());
+  Push(KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT));
+  host.AwaitInput(milliseconds{0});
+  EXPECT_FALSE(fullScreen());
+  EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(SdlHostTest, CloseButtonAndSigintAskToClose) {
+  Push(OfType(SDL_QUIT));
+  host.AwaitInput(milliseconds{0});
+  EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kClose, 0}}));
+  std::raise(SIGINT);
+  std::raise(SIGINT);
+  host.AwaitInput(milliseconds{0});
+  EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kClose, 0}, {Kind::kClose, 0}}));
+  EXPECT_FALSE(host.TerminateSignalled());
+}
+
+// SIGTERM stays set for the rest of the process, so each case runs in a child of its own.
+TEST_F(SdlHostTest, SigtermAndSighupEndTheRunAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          host.Close();
+          std::signal(SIGHUP, SIG_DFL);  // as when not started through nohup
+          Display d;
+          KeyQueue q;
+          SdlHost child(d, q);
+          std::string error;
+          if (!child.Open(error, "offscreen")) std::_Exit(2);
+          std::raise(signal);
+          child.AwaitInput(milliseconds{0});
+          const auto event = q.TryTake();
+          const bool delivered = event && event->kind == Kind::kTerminate && !q.TryTake();
+          child.AwaitDismissal();  // returns at once
+          std::_Exit(delivered && child.TerminateSignalled() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "signal " << signal;
+  }
+}
+
+TEST_F(SdlHostTest, FinalScreenStaysUntilAKeyOrAClick) {
+  struct Case {
+    const char* name;
+    SDL_Event ending;
+  };
+  SDL_Event click = OfType(SDL_MOUSEBUTTONDOWN);
+  click.button.button = SDL_BUTTON_LEFT;
+  const Case cases[] = {
+      {"a key", KeyDown(SDL_SCANCODE_A, SDLK_a)},
+      {"a click", click},
+      {"the close button", OfType(SDL_QUIT)},
+  };
+  for (const Case& c : cases) {
+    // None of these ends the wait.
+    Push(KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT));
+    Push(KeyDown(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR));
+    Push(OfType(SDL_MOUSEMOTION));
+    SDL_Event release = KeyDown(SDL_SCANCODE_B, SDLK_b);
+    release.type = SDL_KEYUP;
+    Push(release);
+    std::atomic<bool> endingSent{false};
+    std::thread sender([&] {
+      std::this_thread::sleep_for(milliseconds{150});
+      endingSent = true;
+      Push(c.ending);
+    });
+    host.AwaitDismissal();
+    EXPECT_TRUE(endingSent) << c.name;
+    sender.join();
+  }
+  EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(SdlHostTest, SigintEndsTheWaitOnTheFinalScreen) {
+  std::thread sender([] {
+    std::this_thread::sleep_for(milliseconds{100});
+    std::raise(SIGINT);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  host.AwaitDismissal();
+  sender.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
+}
+
+TEST_F(SdlHostTest, GameWritesChangeOnlyTheLockItSwitched) {
+  // Without an X server the host keeps SDL's own record of the locks.
+  SDL_SetModState(KMOD_NUM);
+  ASSERT_EQ(host.ReadLockStates(), kNumLockBit);
+  // CapsLock switched on in another window meanwhile; the game switches NumLock off.
+  SDL_SetModState(static_cast<SDL_Keymod>(KMOD_NUM | KMOD_CAPS));
+  host.KeyboardFlagsWritten(0);
+  EXPECT_EQ(SDL_GetModState() & (KMOD_NUM | KMOD_CAPS), KMOD_CAPS);
+  // Writing the same byte again changes nothing.
+  SDL_SetModState(KMOD_NUM);
+  host.KeyboardFlagsWritten(0);
+  EXPECT_EQ(SDL_GetModState() & KMOD_NUM, KMOD_NUM);
+  EXPECT_FALSE(host.SetsRealLockStates());
+}
+
+}  // namespace
+}  // namespace crossword::sdl

@@ -1,0 +1,117 @@
+// The whole game on the core, fed by a script of keys, with files in memory. When the script
+// runs out while the game waits for a key, the run stops there and the screen can be examined.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/file_service.h"
+#include "display/host.h"
+#include "display/keyboard.h"
+#include "play/game.h"
+#include "play/key_dispatch.h"
+#include "support/fake_file_system.h"
+
+namespace crossword::testing {
+
+class OutOfKeys : public std::runtime_error {
+ public:
+  OutOfKeys() : std::runtime_error("out of keys") {}
+};
+
+// Hands the script's keys over one at a time when the game looks for a key. A snapshot in
+// the script copies the screen as it stands when the game next looks for a key.
+class ScriptedHost : public Host {
+ public:
+  ScriptedHost(KeyQueue& queue, const Display& display) : queue_(queue), display_(display) {}
+  void Add(KeyEvent event) { script_.push_back({false, event}); }
+  void AddSnapshot() { script_.push_back({true, {}}); }
+  void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
+    if (queue_.Size() != 0) return;
+    while (!script_.empty() && script_.front().snapshot) {
+      snapshots.push_back(display_.Surface());
+      script_.pop_front();
+    }
+    if (script_.empty()) throw OutOfKeys();
+    queue_.Push(script_.front().event);
+    script_.pop_front();
+  }
+  std::size_t Left() const { return script_.size() + queue_.Size(); }
+
+  std::vector<Pixels> snapshots;
+
+ private:
+  struct Entry {
+    bool snapshot;
+    KeyEvent event;
+  };
+  KeyQueue& queue_;
+  const Display& display_;
+  std::deque<Entry> script_;
+};
+
+inline KeyEvent CharKey(char c) { return {KeyEvent::Kind::kCharacter, static_cast<std::uint8_t>(c)}; }
+inline KeyEvent ScanKey(std::uint8_t code) { return {KeyEvent::Kind::kExtended, code}; }
+inline const KeyEvent kUpKey = ScanKey(72), kDownKey = ScanKey(80), kRightKey = ScanKey(77), kLeftKey = ScanKey(75);
+inline const KeyEvent kEscKey = CharKey(27);
+
+struct GameHarness {
+  explicit GameHarness(std::uint8_t flags = 0) : keyboard(queue, host, flags) {}
+
+  GameHarness& Keys(std::initializer_list<KeyEvent> keys) {
+    for (const KeyEvent k : keys) host.Add(k);
+    return *this;
+  }
+  GameHarness& Text(const std::string& text) {
+    for (const char c : text) host.Add(CharKey(c));
+    return *this;
+  }
+  GameHarness& Snapshot() {
+    host.AddSnapshot();
+    return *this;
+  }
+  // Runs from the start until the script runs out (returns -1) or the game ends (its status).
+  int Run() {
+    try {
+      return RunGame(game);
+    } catch (const OutOfKeys&) {
+      return -1;
+    }
+  }
+  // Presses the title key and runs until the board waits for the next key.
+  void StartOnBoard() {
+    Text(" ");
+    Run();
+  }
+  // Continues a run that stopped for want of keys: the game waits inside its main loop.
+  void Continue(std::initializer_list<KeyEvent> keys) {
+    Keys(keys);
+    try {
+      RunMainLoopFromHere();
+    } catch (const OutOfKeys&) {
+    }
+  }
+  void ContinueText(const std::string& text) {
+    for (const char c : text) host.Add(CharKey(c));
+    try {
+      RunMainLoopFromHere();
+    } catch (const OutOfKeys&) {
+    }
+  }
+
+  Display display;
+  KeyQueue queue;
+  ScriptedHost host{queue, display};
+  Keyboard keyboard;
+  FakeFileSystem fs;
+  FileService files{fs};
+  Game game{display, keyboard, files};
+
+ private:
+  void RunMainLoopFromHere() { RunMainLoop(game); }
+};
+
+}  // namespace crossword::testing
