@@ -26,6 +26,19 @@ Point P(data::BoardPoint p) { return P(p.x, p.y); }
 
 }  // namespace
 
+void DrawTitleLettering(Display& display, const data::TitleLettering& art, int letterStartColour) {
+  display.Plot(P(art.xStart));
+  display.DrawStrokeMacro(art.xScale);
+  display.DrawStrokeMacro(art.x);
+  display.DrawStrokeMacro(art.letterScale);
+  for (const data::ArtLetter& letter : art.word) {
+    display.Plot(P(letter.start), letterStartColour);
+    for (const std::string_view macro : letter.macros) {
+      if (!macro.empty()) display.DrawStrokeMacro(macro);
+    }
+  }
+}
+
 void MapWorldCoordinates(Display& display) {
   display.SetWindowMapping(0, 0, kWorldRight, kWorldBottom, Orientation::kYDown);
 }
@@ -35,17 +48,8 @@ void DrawHeaderBar(Game& game) {
   d.SetViewport(kHeaderViewport.x1, kHeaderViewport.y1, kHeaderViewport.x2, kHeaderViewport.y2, kWhite);
   MapWorldCoordinates(d);
 
-  // The X's first stroke covers the point that places the pen.
-  d.Plot(P(data::kHeaderXStart));
-  d.DrawStrokeMacro(data::kHeaderXScale);
-  d.DrawStrokeMacro(data::HeaderArtX);
-  d.DrawStrokeMacro(data::kHeaderLetterScale);
-  for (const data::ArtLetter& letter : data::HeaderArtWord) {
-    d.Plot(P(letter.start), kWhite);
-    for (const std::string_view macro : letter.macros) {
-      if (!macro.empty()) d.DrawStrokeMacro(macro);
-    }
-  }
+  // The X's first stroke covers the point that places the pen; the letters' points are white.
+  DrawTitleLettering(d, data::HeaderLettering, kWhite);
   d.DrawBox(P(data::kHeaderBarFrom), P(data::kHeaderBarTo), kBlue);
   d.FloodFill(P(data::kHeaderBarSeed), kBlue, kBlue);
   d.ResetWindowMapping();

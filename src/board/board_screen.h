@@ -2,6 +2,7 @@
 // frames, drawn once when play starts.
 #pragma once
 
+#include "data/header_art.h"
 #include "play/game.h"
 
 namespace crossword {
@@ -11,6 +12,10 @@ void DrawHeaderBar(Game& game);
 void DrawBoardGrid(Game& game);
 // Leaves the current colour at 2.
 void DrawHelpPanel(Game& game);
+
+// The title lettering, from the current viewport's coordinates: the X from a point in the
+// current colour, each letter from a point in `letterStartColour`.
+void DrawTitleLettering(Display& display, const data::TitleLettering& art, int letterStartColour);
 
 // Puts the world rectangle over the current viewport, y downwards: header and board
 // coordinates both come from it.

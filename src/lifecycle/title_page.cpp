@@ -1,5 +1,6 @@
 #include "lifecycle/title_page.h"
 
+#include "board/board_screen.h"
 #include "data/lifecycle_texts.h"
 #include "data/publisher_texts.h"
 #include "data/title_art.h"
@@ -31,16 +32,7 @@ void ShowTitlePage(Game& game) {
 
   d.SetViewport(kTitleViewport.x1, kTitleViewport.y1, kTitleViewport.x2, kTitleViewport.y2);
   d.ClearScreen();
-  d.Plot(P(data::kTitleXStart));
-  d.DrawStrokeMacro(data::kTitleXScale);
-  d.DrawStrokeMacro(data::TitleArtX);
-  d.DrawStrokeMacro(data::kTitleLetterScale);
-  for (const data::ArtLetter& letter : data::TitleArtWord) {
-    d.Plot(P(letter.start), kBlack);
-    for (const std::string_view macro : letter.macros) {
-      if (!macro.empty()) d.DrawStrokeMacro(macro);
-    }
-  }
+  DrawTitleLettering(d, data::TitleArt, kBlack);
 
   d.SetTextPosition(data::kTitleVolume.row, data::kTitleVolume.column);
   d.WriteText(data::kTitleVolume.text, false);

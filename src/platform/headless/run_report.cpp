@@ -3,25 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "data/code_page_437.h"
+#include "display/utf8.h"
 #include "display/frame.h"
 #include "platform/headless/png_writer.h"
 
 namespace crossword::replay {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool WriteTextFile(const std::string& path, const std::string& contents, std::string& error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -40,7 +27,7 @@ std::string TextScreenAsUtf8(const Display& display) {
   std::string out;
   for (int row = 1; row <= kTextModeRows; ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
-      AppendUtf8(out, data::kCodePage437ToUnicode[display.TextAt(row, column).character]);
+      AppendUtf8(out, display.TextAt(row, column).character);
     }
     out += '\n';
   }

@@ -1,25 +1,12 @@
 #include "platform/sdl/farewell_printer.h"
 
-#include "data/code_page_437.h"
+#include "display/utf8.h"
 #include "display/colours.h"
 
 namespace crossword::sdl {
 namespace {
 
 constexpr int kRowsPrinted = 24;
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void AppendColour(std::string& out, const char* layer, const Rgb& rgb) {
   out += layer;
@@ -49,7 +36,7 @@ std::string FarewellForTerminal(const Display& display) {
         out += Sgr(cell.attribute);
         shown = cell.attribute & 0x7F;
       }
-      AppendUtf8(out, data::kCodePage437ToUnicode[cell.character]);
+      AppendUtf8(out, cell.character);
     }
     out += "\x1b[0m\n";
   }
