@@ -25,3 +25,7 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev li
 # What the end-to-end test of the window needs: an X server without a screen, key presses,
 # screenshots and picture comparison, window and keyboard queries.
 TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils x11-xserver-utils)
+
+# What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
+# and the linter.
+CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)

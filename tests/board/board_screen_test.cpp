@@ -1,6 +1,7 @@
 // The board screen at start-up, measured against the facts of its layout.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -74,7 +75,7 @@ TEST_F(BoardScreenTest, FortyFourBlackCellsAndNoMore) {
   for (int row = 0; row < 13; ++row) {
     for (int column = 0; column < 13; ++column) {
       const int x = 23 + 24 * column;
-      const int y = 59 + static_cast<int>((27 + 24 * row) * 420.0 / 479.0 + 0.5);
+      const int y = 59 + static_cast<int>(std::lround((27 + 24 * row) * 420.0 / 479.0));
       const int c = d().Pixel(x, y);
       black += c == kBlack ? 1 : 0;
       grey += c == kLightGrey ? 1 : 0;

@@ -96,6 +96,7 @@ std::string Trim(std::string_view text) {
 
 std::vector<const Clue*> AllClues() {
   std::vector<const Clue*> clues;
+  clues.reserve(AcrossClues.size() + DownClues.size());
   for (const Clue& clue : AcrossClues) clues.push_back(&clue);
   for (const Clue& clue : DownClues) clues.push_back(&clue);
   return clues;

@@ -49,7 +49,10 @@ TEST_P(BoardMappingTest, WorldRowLandsOnItsPixelRow) {
 
 INSTANTIATE_TEST_SUITE_P(GridLines, BoardMappingTest,
                          ::testing::Values(MappedRow{15, 72}, MappedRow{16, 73}, MappedRow{39, 93},
-                                           MappedRow{63, 114}, MappedRow{327, 346}, MappedRow{328, 347}));
+                                           MappedRow{63, 114}, MappedRow{327, 346}, MappedRow{328, 347}),
+                         [](const ::testing::TestParamInfo<MappedRow>& info) {
+                           return "WorldY" + std::to_string(static_cast<int>(info.param.worldY));
+                         });
 
 TEST(BoardMappingTest, GridBoxCoversPixelRows72To347) {
   Display d;

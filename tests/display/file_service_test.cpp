@@ -144,7 +144,8 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, FailedSaveTest,
                          ::testing::Values(Step::kCreateTemporary, Step::kWrite, Step::kFlush, Step::kClose,
-                                           Step::kRename));
+                                           Step::kRename),
+                         [](const ::testing::TestParamInfo<Step>& info) { return testing::StepName(info.param); });
 
 TEST_F(FileServiceTest, AnAbandonedFileLeavesNoTrace) {
   fs.files["save"] = "old";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -77,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"s6r2", 3, 0}, MoveCase{"s6r4", 6, 0}, MoveCase{"s6l9", -13, 0},
                       MoveCase{"s6g3", -4, 4}, MoveCase{"s8u3", 0, -6}, MoveCase{"s12r3", 9, 0},
                       MoveCase{"s20d9", 0, 45}, MoveCase{"s4r7", 7, 0}, MoveCase{"s6u-3", 0, 4},
-                      MoveCase{"s6h1", -1, -1}, MoveCase{"bu", 0, -1}, MoveCase{"bfbf", 2, 2}));
+                      MoveCase{"s6h1", -1, -1}, MoveCase{"bu", 0, -1}, MoveCase{"bfbf", 2, 2}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.macro)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
 
 class TurnedMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
@@ -90,7 +98,14 @@ TEST_P(TurnedMoveTest, QuarterTurnClockwise) {
 INSTANTIATE_TEST_SUITE_P(Directions, TurnedMoveTest,
                          ::testing::Values(MoveCase{"u5", 5, 0}, MoveCase{"r8", 0, 8}, MoveCase{"d3", -3, 0},
                                            MoveCase{"l4", 0, -4}, MoveCase{"e2", 2, 2}, MoveCase{"f2", -2, 2},
-                                           MoveCase{"g2", -2, -2}, MoveCase{"h2", 2, -2}));
+                                           MoveCase{"g2", -2, -2}, MoveCase{"h2", 2, -2}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.macro)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
 
 TEST(StrokeMacroTest, TurnedStrokesDrawWhereTheyGo) {
   Display d = PenAt(300, 300);

@@ -245,7 +245,8 @@ TEST_P(FailedSaveOfProgressTest, KeepsTheOldFileAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, FailedSaveOfProgressTest,
                          ::testing::Values(Step::kCreateTemporary, Step::kWrite, Step::kFlush, Step::kClose,
-                                           Step::kRename));
+                                           Step::kRename),
+                         [](const ::testing::TestParamInfo<Step>& info) { return testing::StepName(info.param); });
 
 }  // namespace
 }  // namespace crossword

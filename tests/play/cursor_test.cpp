@@ -118,7 +118,10 @@ TEST_P(CursorMarkTest, MarkLiesOnTheThirdAndSecondRowsAboveTheCellsBottomLine) {
 INSTANTIATE_TEST_SUITE_P(Rows, CursorMarkTest,
                          ::testing::Values(MarkRows{1, 69, 35, 90}, MarkRows{67, 21, 204, 238},
                                            MarkRows{77, 309, 204, 238}, MarkRows{78, 21, 228, 259},
-                                           MarkRows{125, 261, 324, 343}, MarkRows{45, 165, 131, 174}));
+                                           MarkRows{125, 261, 324, 343}, MarkRows{45, 165, 131, 174}),
+                         [](const ::testing::TestParamInfo<MarkRows>& info) {
+                           return "Cell" + std::to_string(info.param.cell);
+                         });
 
 TEST(HideCursorMarkTest, RepaintsOnlyTheMarkLines) {
   testing::GameHarness h;

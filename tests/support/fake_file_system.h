@@ -79,4 +79,19 @@ class FakeFileSystem : public FileSystem {
   Handle next_ = 3;
 };
 
+// Names the steps in parameterised test names.
+inline std::string StepName(FakeFileSystem::Step step) {
+  switch (step) {
+    case FakeFileSystem::Step::kNone: return "None";
+    case FakeFileSystem::Step::kOpenForReading: return "OpenForReading";
+    case FakeFileSystem::Step::kRead: return "Read";
+    case FakeFileSystem::Step::kCreateTemporary: return "CreateTemporary";
+    case FakeFileSystem::Step::kWrite: return "Write";
+    case FakeFileSystem::Step::kFlush: return "Flush";
+    case FakeFileSystem::Step::kClose: return "Close";
+    case FakeFileSystem::Step::kRename: return "Rename";
+  }
+  return "Unknown";
+}
+
 }  // namespace crossword::testing

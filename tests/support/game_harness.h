@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class ScriptedHost : public Host {
   void Add(KeyEvent event) { script_.push_back({false, event}); }
   void AddSnapshot() { script_.push_back({true, {}}); }
   void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
+    if (beforeEachKey) beforeEachKey();
     if (queue_.Size() != 0) return;
     while (!script_.empty() && script_.front().snapshot) {
       snapshots.push_back(display_.Surface());
@@ -42,6 +44,8 @@ class ScriptedHost : public Host {
   std::size_t Left() const { return script_.size() + queue_.Size(); }
 
   std::vector<Pixels> snapshots;
+  // Called every time the game looks for a key.
+  std::function<void()> beforeEachKey;
 
  private:
   struct Entry {

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
-
-#include "support/temp_dir.h"
 
 namespace crossword::testing {
 
@@ -17,25 +16,34 @@ struct ReplayResult {
   std::string output;  // standard output
 };
 
-inline std::string ShellQuote(const std::string& s) {
-  std::string quoted = "'";
-  for (const char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs the tool with `arguments` in the folder `where`.
+// Runs the tool with `arguments` in the folder `where`. The arguments go to the program as
+// they are, however many, with no shell in between.
 inline ReplayResult RunReplay(const std::string& where, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + ShellQuote(where) + " && " + ShellQuote(CROSSWORD_REPLAY_PATH);
-  for (const std::string& a : arguments) command += " " + ShellQuote(a);
-  command += " 2>/dev/null";
   ReplayResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
+  int out[2];
+  if (::pipe(out) != 0) return result;
+  std::vector<char*> argv;
+  std::string program = CROSSWORD_REPLAY_PATH;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = arguments;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::close(out[0]);
+    if (::chdir(where.c_str()) != 0) ::_exit(127);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
   std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  for (ssize_t n; (n = ::read(out[0], buffer.data(), buffer.size())) > 0;) result.output.append(buffer.data(), n);
+  ::close(out[0]);
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   return result;
 }
 

@@ -85,7 +85,8 @@ int PosixFileSystem::CreateTemporary(const std::string& target, Handle& handle, 
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%u.tmp", static_cast<long>(::getpid()), stamp, counter++);
     // Hidden, beside the target, so that the rename stays within one file system.
-    std::string candidate = folder + "." + base + suffix;
+    std::string candidate = folder;
+    candidate.append(".").append(base).append(suffix);
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       handle = fd;
