@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/(src|tests|bench)/" >/tmp/clang-tidy.log 2>&1 || {
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/(src|tests|bench|packaging)/" >/tmp/clang-tidy.log 2>&1 || {
   grep -E 'warning:|error:' /tmp/clang-tidy.log | head -n 40
   echo "clang-tidy found problems (full log: /tmp/clang-tidy.log)"
   exit 1

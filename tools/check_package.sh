@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine, checks what it installed and that the
+# installed programs work, and removes it again.
+#
+#   tools/check_package.sh [BUILD_DIR]     (default: build)
+#
+# The build folder is configured and built when needed. The checks: the package holds exactly
+# the files it should; after installing, crossword and crossword-replay are in /usr/bin, the
+# desktop entry passes desktop-file-validate, the manual pages render without a warning, the
+# icon is a 256x256 PNG; the installed crossword-replay plays a whole game and saves the
+# progress file, then continues it; the installed crossword says in one line that there is no
+# display and exits with status 1, and, when Xvfb is installed, opens its window in an X
+# server of its own and ends with status 0 on SIGTERM.
+#
+# A crossword package installed before the check is removed first; the check removes its own at
+# the end, also when it fails. Installs the tools it needs (desktop-file-utils, man-db,
+# groff-base, dpkg-dev) when they are missing. Exit status 0 when every check passed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=tools/ensure_packages.sh
+source tools/ensure_packages.sh
+
+readonly PACKAGE=crossword
+readonly ICON_SIZE=256
+readonly WINDOW_TIMEOUT=20
+readonly EXIT_TIMEOUT=10
+build=${1:-build}
+
+fail() {
+  echo "check_package: FAIL: $*" >&2
+  exit 1
+}
+pass() { echo "check_package: ok: $*"; }
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || fail "not root and sudo is not installed: cannot install the package"
+  sudo=(sudo)
+fi
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# dpkg-dev before configuring, so that CPack works the dependencies out with dpkg-shlibdeps.
+ensure_packages desktop-file-utils man-db groff-base dpkg-dev
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+we_installed=0
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ "$we_installed" -eq 1 ] && installed "$PACKAGE"; then
+    apt_get remove "$PACKAGE" >/dev/null || echo "check_package: could not remove the package $PACKAGE" >&2
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- The package. ---
+cmake -S . -B "$build" >"$work/build.log" 2>&1 || fail "configuring $build failed: $(tail -20 "$work/build.log")"
+cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || fail "building $build failed: $(tail -20 "$work/build.log")"
+rm -f "$build"/"$PACKAGE"_*.deb
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack -G DEB failed in $build: $(cat "$work/cpack.log")"
+debs=("$build"/"$PACKAGE"_*.deb)
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "cpack made no single ${PACKAGE}_*.deb in $build: ${debs[*]}"
+fi
+
+# A folder that apt's unprivileged download user may read.
+chmod 755 "$work"
+deb="$work/$(basename "${debs[0]}")"
+cp "${debs[0]}" "$deb"
+chmod 644 "$deb"
+echo "check_package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "$PACKAGE" ] || fail "the package is called $(field Package)"
+[ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
+version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), the project's $version"
+for library in libc6 libstdc++6 libpng16-16 libsdl2-2.0-0; do
+  field Depends | grep -q "\\b$library\\b" || fail "the package does not depend on $library: $(field Depends)"
+done
+
+# Exactly these files, nothing of the tests, benchmarks or build tools.
+expected_files="./usr/bin/crossword
+./usr/bin/crossword-replay
+./usr/share/applications/crossword.desktop
+./usr/share/doc/crossword/FONT-NOTICE.txt
+./usr/share/icons/hicolor/${ICON_SIZE}x${ICON_SIZE}/apps/crossword.png
+./usr/share/man/man6/crossword-replay.6.gz
+./usr/share/man/man6/crossword.6.gz"
+actual_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+[ "$actual_files" = "$expected_files" ] ||
+  fail "the package holds other files than it should:$(diff <(echo "$expected_files") <(echo "$actual_files") | sed 's/^/  /')"
+pass "the package's fields and files"
+
+# --- Installing. ---
+if installed "$PACKAGE"; then
+  echo "check_package: removing the $PACKAGE package installed before the check"
+  apt_get remove "$PACKAGE" >/dev/null
+fi
+we_installed=1
+apt_get install "$deb" >"$work/apt.log" 2>&1 || fail "installing the package failed: $(cat "$work/apt.log")"
+installed "$PACKAGE" || fail "the package is not installed after apt-get install"
+pass "installed with apt-get"
+
+for program in crossword crossword-replay; do
+  [ -x "/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"
+  found=$(command -v "$program" || true)
+  [ -n "$found" ] || fail "$program is not on PATH ($PATH)"
+  [ "$found" = "/usr/bin/$program" ] || echo "check_package: note: $program on PATH is $found, not /usr/bin/$program"
+done
+pass "crossword and crossword-replay in /usr/bin"
+
+desktop=/usr/share/applications/crossword.desktop
+[ -f "$desktop" ] || fail "$desktop is not installed"
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+grep -qx 'Exec=crossword' "$desktop" || fail "the desktop entry does not start crossword"
+pass "the desktop entry"
+
+# The PNG header's width and height, big-endian at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
+icon=/usr/share/icons/hicolor/${ICON_SIZE}x${ICON_SIZE}/apps/crossword.png
+[ -f "$icon" ] || fail "$icon is not installed"
+[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+[ "$(png_size "$icon")" = "${ICON_SIZE}x${ICON_SIZE}" ] || fail "$icon is $(png_size "$icon"), not ${ICON_SIZE}x${ICON_SIZE}"
+pass "the icon"
+
+# Some slimmed systems leave manual pages out (dpkg path-exclude): then the package's own are read.
+man_dir=/usr/share/man/man6
+if [ ! -f "$man_dir/crossword.6.gz" ] && grep -qs 'path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+  echo "check_package: note: dpkg leaves manual pages out here; checking the package's copies"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  man_dir="$work/unpacked/usr/share/man/man6"
+else
+  [ "$(man -w 6 crossword)" = "$man_dir/crossword.6.gz" ] || fail "man 6 crossword finds $(man -w 6 crossword 2>&1)"
+fi
+for page in crossword crossword-replay; do
+  file="$man_dir/$page.6.gz"
+  [ -f "$file" ] || fail "$file is not installed"
+  warnings=$(zcat "$file" | groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff warns about $page(6): $warnings"
+  warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page(6): $warnings"
+  lexgrog "$file" | grep -q "\"$page - " || fail "lexgrog finds no NAME line in $page(6): $(lexgrog "$file" 2>&1)"
+done
+MANWIDTH=80 man -l "$man_dir/crossword.6.gz" 2>/dev/null | grep -q 'ruzud7.sav' ||
+  fail "crossword(6) does not tell of the progress file"
+pass "the manual pages"
+
+# --- The installed crossword-replay through a whole game, in a fresh folder. ---
+play="$work/play"
+mkdir "$play"
+# Any key leaves the title page; h then i both go into the first cell (typing does not move the
+# cursor), so I stays; Esc asks whether to save, Y saves.
+status=0
+(cd "$play" && /usr/bin/crossword-replay --out shots Space h i Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
+  status=$?
+[ "$status" -eq 0 ] || fail "the installed crossword-replay ended with status $status: $(cat "$work/replay.err")"
+grep -q '"ended": true' "$work/replay.out" || fail "the run did not end: $(cat "$work/replay.out")"
+grep -q '"exitStatus": 0' "$work/replay.out" || fail "the game's exit status is not 0: $(cat "$work/replay.out")"
+[ -f "$play/shots/final.png" ] || fail "crossword-replay wrote no final.png"
+# The progress file: 125 cells, the letters typed and then empty cells (0xFF), CR LF, the
+# cursor cell between spaces, CR LF.
+expect_progress() {
+  local letters=$1 cursor=$2
+  {
+    printf '%s' "$letters"
+    head -c $((125 - ${#letters})) /dev/zero | tr '\0' '\377'
+    printf '\r\n %d \r\n' "$cursor"
+  } >"$work/expected.sav"
+  [ -f "$play/ruzud7.sav" ] || fail "the run saved no ruzud7.sav"
+  cmp -s "$play/ruzud7.sav" "$work/expected.sav" ||
+    fail "ruzud7.sav is not $letters and cursor $cursor: $(od -c "$play/ruzud7.sav" | sed -n '1p;$p')"
+}
+expect_progress I 1
+# The next game offers it: C continues, with the cursor on cell 1; a goes into cell 2.
+status=0
+(cd "$play" && /usr/bin/crossword-replay --out shots Space C Right a Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
+  status=$?
+[ "$status" -eq 0 ] || fail "continuing, crossword-replay ended with status $status: $(cat "$work/replay.err")"
+expect_progress IA 2
+pass "crossword-replay from /usr/bin played, saved and continued a game"
+
+# --- The installed crossword without a display: one line on standard error, status 1. ---
+status=0
+(cd "$play" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 /usr/bin/crossword \
+  >"$work/game.out" 2>"$work/game.err" </dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "without a display crossword ended with status $status, not 1: $(cat "$work/game.err")"
+[ ! -s "$work/game.out" ] || fail "without a display crossword wrote to standard output: $(cat "$work/game.out")"
+[ "$(wc -l <"$work/game.err")" -eq 1 ] || fail "without a display crossword's message is not one line: $(cat "$work/game.err")"
+grep -q '^crossword: ' "$work/game.err" || fail "without a display the message does not name crossword: $(cat "$work/game.err")"
+pass "crossword without a display: $(cat "$work/game.err")"
+
+# --- The installed crossword in an X server of its own. ---
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "check_package: skipped the window check: Xvfb or xdotool is not installed"
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display-number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display-number" ] || fail "Xvfb gave no display number"
+  window_dir="$work/window"
+  mkdir "$window_dir"
+  (cd "$window_dir" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$(head -n1 "$work/display-number")" \
+    /usr/bin/crossword >"$work/window.out" 2>"$work/window.err" </dev/null) &
+  game_pid=$!
+  DISPLAY=":$(head -n1 "$work/display-number")" timeout "$WINDOW_TIMEOUT" \
+    xdotool search --sync --name "DAVENFOLD Crossword" >"$work/window-id" 2>/dev/null ||
+    fail "crossword opened no window in $WINDOW_TIMEOUT s: $(cat "$work/window.err")"
+  kill -0 "$game_pid" 2>/dev/null || fail "crossword ended after opening its window: $(cat "$work/window.err")"
+  kill -TERM "$game_pid"
+  # A watchdog ends a game that does not end by itself.
+  (sleep "$EXIT_TIMEOUT" && kill -KILL "$game_pid" 2>/dev/null && touch "$work/killed") >/dev/null 2>&1 &
+  watchdog_pid=$!
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  kill "$watchdog_pid" 2>/dev/null || true
+  wait "$watchdog_pid" 2>/dev/null || true
+  [ ! -e "$work/killed" ] || fail "crossword did not end within $EXIT_TIMEOUT s of SIGTERM"
+  [ "$status" -eq 0 ] || fail "after SIGTERM crossword ended with status $status: $(cat "$work/window.err")"
+  [ ! -e "$window_dir/ruzud7.sav" ] || fail "crossword saved a progress file on SIGTERM"
+  pass "crossword from /usr/bin opened its window and ended with status 0 on SIGTERM"
+fi
+
+# --- Removing it again. ---
+apt_get remove "$PACKAGE" >"$work/apt.log" 2>&1 || fail "removing the package failed: $(cat "$work/apt.log")"
+we_installed=0
+! installed "$PACKAGE" || fail "the package is still installed after apt-get remove"
+for file in /usr/bin/crossword /usr/bin/crossword-replay "$desktop" "$icon"; do
+  [ ! -e "$file" ] || fail "$file is still there after removing the package"
+done
+pass "removed again"
+echo "check_package: all checks passed"
