@@ -8,6 +8,7 @@
 namespace crossword::data {
 
 // A to Z. R has no macro of its own: it is P with a diagonal leg, built at start-up.
+// clang-format off
 inline constexpr std::array<std::string_view, 26> LetterGlyphs{{
     "br2u5nr8u3e4f4d8",                 // A
     "br2r4e2u2h2nl4e2u2h2l4d12",        // B
@@ -36,6 +37,7 @@ inline constexpr std::array<std::string_view, 26> LetterGlyphs{{
     "br2bu12d4f3d5nl1r1br2bu12d4g3",    // Y
     "br2bu11u1r8d2g8d2r8u1",            // Z
 }};
+// clang-format on
 
 inline constexpr int kLetterP = 16;  // 1-based index in LetterGlyphs
 inline constexpr int kLetterR = 18;

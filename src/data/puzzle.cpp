@@ -2,6 +2,7 @@
 
 namespace crossword::data {
 
+// clang-format off
 const std::array<std::string_view, kGridSize> GridPattern = {
     "##....#....##",
     "#.....#.....#",
@@ -17,7 +18,9 @@ const std::array<std::string_view, kGridSize> GridPattern = {
     "#.....#.....#",
     "##....#....##",
 };
+// clang-format on
 
+// clang-format off
 const std::array<std::string_view, kGridSize> SolutionRows = {
     " 000 W A I T 0 P I N E 000 ",
     " 0 C H I D E 0 U R I N E 0 ",
@@ -33,7 +36,9 @@ const std::array<std::string_view, kGridSize> SolutionRows = {
     " 0 L I L A C 0 C R I E S 0 ",
     " 000 T Y P E 0 H E M P 000 ",
 };
+// clang-format on
 
+// clang-format off
 const std::array<Clue, kClueCount> AcrossClues = {{
     {"Pause", "WAIT"},  // 1
     {"Cone-bearing tree", "PINE"},  // 5
@@ -65,7 +70,9 @@ const std::array<Clue, kClueCount> AcrossClues = {{
     {"Kind or sort", "TYPE"},  // 49
     {"Rope fiber", "HEMP"},  // 50
 }};
+// clang-format on
 
+// clang-format off
 const std::array<Clue, kClueCount> DownClues = {{
     {"Bleach", "WHITEN"},  // 1
     {"Help", "AID"},  // 2
@@ -97,6 +104,7 @@ const std::array<Clue, kClueCount> DownClues = {{
     {"Two-___ tissue", "PLY"},  // 44
     {"Poorly lit", "DIM"},  // 46
 }};
+// clang-format on
 
 const std::array<int, kClueCount> AcrossNumbers = {
     1, 5, 9, 10, 12, 13, 15, 16, 18, 19, 20, 21, 23, 25, 26,
