@@ -8,11 +8,8 @@ const std::array<std::string_view, 2> NoticePublisherLines = {
 };
 
 const std::array<std::string_view, 5> FarewellPublisherLines = {
-    "         Brindlemoor Press        ",
-    "        14 Thimblewood Lane       ",
-    "        Quillhaven QH1 7ZX        ",
-    "             Wrenmark             ",
-    " e-Mail: mail@brindlemoor.example ",
+    "         Brindlemoor Press        ", "        14 Thimblewood Lane       ", "        Quillhaven QH1 7ZX        ",
+    "             Wrenmark             ", " e-Mail: mail@brindlemoor.example ",
 };
 
 const std::string_view TitleOwnershipLine = "Copyright 1995, Brindlemoor Press";

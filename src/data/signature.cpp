@@ -32,10 +32,9 @@ constexpr std::string_view kGap = "br3";
 const std::string_view SignatureCapitalC = "bu3br9g1l4h2u4e2r4f1bd7br10";
 
 const std::array<SignatureGlyph, kSignatureTextLength> SignatureText = {{
-    {'B', kB}, {'R', kR}, {'I', kI}, {'N', kN}, {'D', kD}, {'L', kL},
-    {'E', kE}, {'M', kM}, {'O', kO}, {'O', kO}, {'R', kR}, {' ', kGap},
-    {'P', kP}, {'R', kR}, {'E', kE}, {'S', kS}, {'S', kS}, {' ', kGap},
-    {'1', k1}, {'9', k9}, {'9', k9}, {'5', k5}, {'.', kFullStop},
+    {'B', kB}, {'R', kR},   {'I', kI}, {'N', kN},   {'D', kD}, {'L', kL}, {'E', kE},        {'M', kM},
+    {'O', kO}, {'O', kO},   {'R', kR}, {' ', kGap}, {'P', kP}, {'R', kR}, {'E', kE},        {'S', kS},
+    {'S', kS}, {' ', kGap}, {'1', k1}, {'9', k9},   {'9', k9}, {'5', k5}, {'.', kFullStop},
 }};
 
 }  // namespace crossword::data

@@ -9,8 +9,7 @@ namespace crossword::data {
 
 // Double frame with bevelled corners, 19 units long and 15 high; sets colour 4
 // and leaves the pen three units right of the start, one unit up.
-inline constexpr std::string_view SignatureFrame =
-    "c4 br3 r12e3u8h3l12g3d8f3 bu1r12e2u8h2l12g2d8f2";
+inline constexpr std::string_view SignatureFrame = "c4 br3 r12e3u8h3l12g3d8f3 bu1r12e2u8h2l12g2d8f2";
 
 // The capital C inside the frame, 8 units high; it ends on the baseline of
 // the text, four units past the frame's end.

@@ -29,8 +29,8 @@ inline constexpr std::array<int, 12> SolutionRowLines{41, 59, 78, 96, 114, 132, 
 // black cells and fills it, or a filled box between two corners.
 struct BlackCellCover {
   BoardPoint start;
-  BoardPoint boxEnd;        // for a box
-  std::string_view macro;   // empty for a box
+  BoardPoint boxEnd;       // for a box
+  std::string_view macro;  // empty for a box
 };
 
 inline constexpr std::array<BlackCellCover, 12> BlackCellCovers{{

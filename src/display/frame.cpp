@@ -22,8 +22,8 @@ void RenderFrame(const Display& display, Frame& frame) {
       const auto fg = static_cast<std::uint8_t>(cell.attribute & 0x0F);
       const auto bg = static_cast<std::uint8_t>((cell.attribute >> 4) & 0x07);
       for (int gy = 0; gy < kCellHeight; ++gy) {
-        std::uint8_t* out =
-            &frame.pixels[static_cast<std::size_t>((row - 1) * kCellHeight + gy) * kScreenWidth + (column - 1) * kCellWidth];
+        std::uint8_t* out = &frame.pixels[static_cast<std::size_t>((row - 1) * kCellHeight + gy) * kScreenWidth +
+                                          (column - 1) * kCellWidth];
         for (int gx = 0; gx < kCellWidth; ++gx) out[gx] = (glyph[gy] & (0x80U >> gx)) != 0 ? fg : bg;
       }
     }

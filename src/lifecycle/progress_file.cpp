@@ -146,8 +146,8 @@ void SaveProgress(Game& game) {
   step(out.WriteLineEnd());
   step(out.Close());
   if (failure != file_error::kNone && game.errorLog != nullptr) {
-    *game.errorLog << "crossword: could not save " << kSaveFileName << ": " << Reason(failure) << " (error "
-                   << failure << ")\n";
+    *game.errorLog << "crossword: could not save " << kSaveFileName << ": " << Reason(failure) << " (error " << failure
+                   << ")\n";
   }
 }
 

@@ -34,8 +34,8 @@ struct Game {
   BoardState board;
 
   std::int16_t quitRequested = 0;
-  std::int16_t glyphColour = 1;  // the colour of the next player letter
-  std::string glyphLetter;       // the letter to draw next, or empty
+  std::int16_t glyphColour = 1;            // the colour of the next player letter
+  std::string glyphLetter;                 // the letter to draw next, or empty
   std::array<std::string, 4> arrowKeys{};  // up, down, right, left
   std::string escKey;
   std::int16_t numLockWasOn = 0;

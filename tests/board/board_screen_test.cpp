@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
+#include "data/publisher_texts.h"
 #include "support/display_fixture.h"
 #include "support/game_harness.h"
 #include "support/screen_facts.h"
 #include "support/screen_text.h"
-#include "data/publisher_texts.h"
 
 namespace crossword {
 namespace {

@@ -57,10 +57,10 @@ TEST(CodePageTest, MapsCodesToTheirCharacters) {
     int code;
     char32_t unicode;
   };
-  for (const Case c : {Case{65, U'A'}, Case{24, U'\u2191'}, Case{25, U'\u2193'}, Case{26, U'\u2192'},
-                       Case{27, U'\u2190'}, Case{178, U'\u2593'}, Case{201, U'\u2554'}, Case{205, U'\u2550'},
-                       Case{186, U'\u2551'}, Case{188, U'\u255D'}, Case{181, U'\u2561'}, Case{198, U'\u255E'},
-                       Case{127, U'\u2302'}, Case{0, U' '}}) {
+  for (const Case c :
+       {Case{65, U'A'}, Case{24, U'\u2191'}, Case{25, U'\u2193'}, Case{26, U'\u2192'}, Case{27, U'\u2190'},
+        Case{178, U'\u2593'}, Case{201, U'\u2554'}, Case{205, U'\u2550'}, Case{186, U'\u2551'}, Case{188, U'\u255D'},
+        Case{181, U'\u2561'}, Case{198, U'\u255E'}, Case{127, U'\u2302'}, Case{0, U' '}}) {
     EXPECT_EQ(kCodePage437ToUnicode[c.code], c.unicode) << c.code;
   }
 }

@@ -26,8 +26,7 @@ namespace {
 // Grid helpers, computed from GridPattern alone.
 
 bool IsWhite(int row, int column) {
-  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize &&
-         GridPattern[row][column] == '.';
+  return row >= 0 && row < kGridSize && column >= 0 && column < kGridSize && GridPattern[row][column] == '.';
 }
 
 struct Run {
@@ -75,8 +74,7 @@ char SolutionAt(int row, int column) { return SolutionRows[row][2 * column + 1];
 std::string ReadRun(const Run& run, bool across) {
   std::string word;
   for (int k = 0; k < run.length; ++k) {
-    word += across ? SolutionAt(run.row, run.column + k)
-                   : SolutionAt(run.row + k, run.column);
+    word += across ? SolutionAt(run.row, run.column + k) : SolutionAt(run.row + k, run.column);
   }
   return word;
 }
@@ -144,10 +142,8 @@ TEST(SolutionTest, EveryRunSpellsTheAnswerOfItsClue) {
   ASSERT_EQ(numbering.across.size(), static_cast<size_t>(kClueCount));
   ASSERT_EQ(numbering.down.size(), static_cast<size_t>(kClueCount));
   for (int i = 0; i < kClueCount; ++i) {
-    EXPECT_EQ(ReadRun(numbering.across[i], true), AcrossClues[i].answer)
-        << numbering.across[i].number << " Across";
-    EXPECT_EQ(ReadRun(numbering.down[i], false), DownClues[i].answer)
-        << numbering.down[i].number << " Down";
+    EXPECT_EQ(ReadRun(numbering.across[i], true), AcrossClues[i].answer) << numbering.across[i].number << " Across";
+    EXPECT_EQ(ReadRun(numbering.down[i], false), DownClues[i].answer) << numbering.down[i].number << " Down";
   }
 }
 
@@ -167,8 +163,7 @@ TEST(SolutionRowsTest, FollowTheTextFormat) {
       // Separator after the column: "0" only between the black corner
       // cells of rows 0 and 12 (positions 3 and 25, counted from 1).
       const int position = 2 * column + 3;
-      const bool cornerSeparator =
-          (row == 0 || row == kGridSize - 1) && (position == 3 || position == 25);
+      const bool cornerSeparator = (row == 0 || row == kGridSize - 1) && (position == 3 || position == 25);
       EXPECT_EQ(text[position - 1], cornerSeparator ? '0' : ' ') << "position " << position;
     }
   }
@@ -201,8 +196,7 @@ TEST(ClueTextTest, IssueFixesTwoClues) {
 TEST(ClueTextTest, AnswersAreDistinctCapitalWords) {
   std::set<std::string_view> seen;
   for (const Clue* clue : AllClues()) {
-    EXPECT_TRUE(std::all_of(clue->answer.begin(), clue->answer.end(),
-                            [](char c) { return c >= 'A' && c <= 'Z'; }))
+    EXPECT_TRUE(std::all_of(clue->answer.begin(), clue->answer.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         << clue->answer;
     EXPECT_TRUE(seen.insert(clue->answer).second) << "repeated answer " << clue->answer;
   }
@@ -239,15 +233,13 @@ std::vector<std::string> Words(std::string_view text) {
 TEST(ClueTextTest, NoClueGivesAwayItsAnswer) {
   for (const Clue* clue : AllClues()) {
     const std::string answer(clue->answer);
-    EXPECT_EQ(Lower(clue->text).find(Lower(answer)), std::string::npos)
-        << '"' << clue->text << "\" holds " << answer;
+    EXPECT_EQ(Lower(clue->text).find(Lower(answer)), std::string::npos) << '"' << clue->text << "\" holds " << answer;
     const std::string stem = Stem(answer);
     for (const std::string& word : Words(clue->text)) {
       EXPECT_NE(word.rfind(stem, 0), 0u) << '"' << clue->text << "\" holds the root of " << answer;
       // A longer clue word inside the answer is a piece of it (CAT in TOMCAT).
       if (word.size() >= 4) {
-        EXPECT_EQ(answer.find(word), std::string::npos)
-            << '"' << clue->text << "\" holds part of " << answer;
+        EXPECT_EQ(answer.find(word), std::string::npos) << '"' << clue->text << "\" holds part of " << answer;
       }
     }
   }
@@ -336,8 +328,8 @@ int ReadNumber(std::string_view macro, size_t& i) {
   if (i < macro.size() && (macro[i] == '-' || macro[i] == '+')) sign = macro[i++] == '-' ? -1 : 1;
   int value = 0;
   bool any = false;
-  while (i < macro.size() && (std::isdigit(static_cast<unsigned char>(macro[i])) ||
-                              macro[i] == ' ' || macro[i] == '\t')) {
+  while (i < macro.size() &&
+         (std::isdigit(static_cast<unsigned char>(macro[i])) || macro[i] == ' ' || macro[i] == '\t')) {
     if (macro[i] != ' ' && macro[i] != '\t') {
       value = value * 10 + (macro[i] - '0');
       any = true;
@@ -358,10 +350,14 @@ void Follow(std::string_view macro, Trace& t) {
     int dx = 0;
     int dy = 0;
     switch (c) {
-      case ' ': case '\t': continue;
+      case ' ':
+      case '\t': continue;
       case 'b': blind = true; continue;
       case 'n': stay = true; continue;
-      case 'c': ++t.colourCommands; ReadNumber(macro, i); continue;
+      case 'c':
+        ++t.colourCommands;
+        ReadNumber(macro, i);
+        continue;
       case 's': ReadNumber(macro, i); continue;
       case 't':
         EXPECT_EQ(std::tolower(static_cast<unsigned char>(macro[i])), 'a');
@@ -380,10 +376,22 @@ void Follow(std::string_view macro, Trace& t) {
       case 'd': dy = 1; break;
       case 'l': dx = -1; break;
       case 'r': dx = 1; break;
-      case 'e': dx = 1; dy = -1; break;
-      case 'f': dx = 1; dy = 1; break;
-      case 'g': dx = -1; dy = 1; break;
-      case 'h': dx = -1; dy = -1; break;
+      case 'e':
+        dx = 1;
+        dy = -1;
+        break;
+      case 'f':
+        dx = 1;
+        dy = 1;
+        break;
+      case 'g':
+        dx = -1;
+        dy = 1;
+        break;
+      case 'h':
+        dx = -1;
+        dy = -1;
+        break;
       default: ADD_FAILURE() << "unknown command '" << c << "' in \"" << macro << '"'; return;
     }
     size_t next = i;
@@ -411,12 +419,10 @@ Trace TraceOf(std::string_view macro) {
 int MinX(const Trace& t) { return std::min_element(t.drawn.begin(), t.drawn.end())->first; }
 int MaxX(const Trace& t) { return std::max_element(t.drawn.begin(), t.drawn.end())->first; }
 int MinY(const Trace& t) {
-  return std::min_element(t.drawn.begin(), t.drawn.end(),
-                          [](auto a, auto b) { return a.second < b.second; })->second;
+  return std::min_element(t.drawn.begin(), t.drawn.end(), [](auto a, auto b) { return a.second < b.second; })->second;
 }
 int MaxY(const Trace& t) {
-  return std::max_element(t.drawn.begin(), t.drawn.end(),
-                          [](auto a, auto b) { return a.second < b.second; })->second;
+  return std::max_element(t.drawn.begin(), t.drawn.end(), [](auto a, auto b) { return a.second < b.second; })->second;
 }
 
 // True when no path of undrawn pixels leads from the point out of the
@@ -498,8 +504,7 @@ TEST(SignatureTest, GlyphsKeepTheTextGeometry) {
 }
 
 TEST(SignatureTest, WholeSignatureFitsBesideTheGrid) {
-  std::string macro = std::string(SignatureTurn) + std::string(SignatureFrame) +
-                      std::string(SignatureCapitalC);
+  std::string macro = std::string(SignatureTurn) + std::string(SignatureFrame) + std::string(SignatureCapitalC);
   for (const SignatureGlyph& glyph : SignatureText) macro += glyph.macro;
   macro += SignatureTurnBack;
   EXPECT_EQ(SignatureTurn, "ta-90");

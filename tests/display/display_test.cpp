@@ -48,8 +48,8 @@ TEST_P(BoardMappingTest, WorldRowLandsOnItsPixelRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GridLines, BoardMappingTest,
-                         ::testing::Values(MappedRow{15, 72}, MappedRow{16, 73}, MappedRow{39, 93},
-                                           MappedRow{63, 114}, MappedRow{327, 346}, MappedRow{328, 347}),
+                         ::testing::Values(MappedRow{15, 72}, MappedRow{16, 73}, MappedRow{39, 93}, MappedRow{63, 114},
+                                           MappedRow{327, 346}, MappedRow{328, 347}),
                          [](const ::testing::TestParamInfo<MappedRow>& info) {
                            return "WorldY" + std::to_string(static_cast<int>(info.param.worldY));
                          });
@@ -285,44 +285,44 @@ TEST_P(InvalidArgumentTest, FailsLoudlyNamingTheOperation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, InvalidArgumentTest,
-    ::testing::Values(
-        InvalidCall{"EqualViewportX", "SetViewport", [](Display& d) { d.SetViewport(5, 0, 5, 10); }},
-        InvalidCall{"ViewportOffScreen", "SetViewport", [](Display& d) { d.SetViewport(0, 0, 640, 10); }},
-        InvalidCall{"NegativeViewport", "SetViewport", [](Display& d) { d.SetViewport(-1, 0, 10, 10); }},
-        InvalidCall{"EmptyWorld", "SetWindowMapping",
-                    [](Display& d) { d.SetWindowMapping(0, 3, 639, 3, Orientation::kYDown); }},
-        InvalidCall{"ColourSixteen", "SetColour", [](Display& d) { d.SetColour(16); }},
-        InvalidCall{"PlotColour", "Plot", [](Display& d) { d.Plot(At(0, 0), 16); }},
-        InvalidCall{"TextRow31", "SetTextPosition", [](Display& d) { d.SetTextPosition(31, 1); }},
-        InvalidCall{"TextColumn81", "SetTextPosition", [](Display& d) { d.SetTextPosition(1, 81); }},
-        InvalidCall{"TextColoursInGraphics", "SetTextColours", [](Display& d) { d.SetTextColours(7, 0); }},
-        InvalidCall{"TextForeground32", "SetTextColours",
-                    [](Display& d) {
-                      d.SetTextMode();
-                      d.SetTextColours(32, 0);
-                    }},
-        InvalidCall{"TextBackground16", "SetTextColours",
-                    [](Display& d) {
-                      d.SetTextMode();
-                      d.SetTextColours(7, 16);
-                    }},
-        InvalidCall{"TextRow26InTextMode", "SetTextPosition",
-                    [](Display& d) {
-                      d.SetTextMode();
-                      d.SetTextPosition(26, 1);
-                    }},
-        InvalidCall{"PlotInTextMode", "Plot",
-                    [](Display& d) {
-                      d.SetTextMode();
-                      d.Plot(At(0, 0));
-                    }},
-        InvalidCall{"FloodFillInTextMode", "FloodFill",
-                    [](Display& d) {
-                      d.SetTextMode();
-                      d.FloodFill(At(0, 0), 1);
-                    }},
-        InvalidCall{"Number100", "WriteNumber2", [](Display& d) { d.WriteNumber2(100); }},
-        InvalidCall{"ClearMode2", "ClearScreen", [](Display& d) { d.ClearScreen(2); }}),
+    ::testing::Values(InvalidCall{"EqualViewportX", "SetViewport", [](Display& d) { d.SetViewport(5, 0, 5, 10); }},
+                      InvalidCall{"ViewportOffScreen", "SetViewport", [](Display& d) { d.SetViewport(0, 0, 640, 10); }},
+                      InvalidCall{"NegativeViewport", "SetViewport", [](Display& d) { d.SetViewport(-1, 0, 10, 10); }},
+                      InvalidCall{"EmptyWorld", "SetWindowMapping",
+                                  [](Display& d) { d.SetWindowMapping(0, 3, 639, 3, Orientation::kYDown); }},
+                      InvalidCall{"ColourSixteen", "SetColour", [](Display& d) { d.SetColour(16); }},
+                      InvalidCall{"PlotColour", "Plot", [](Display& d) { d.Plot(At(0, 0), 16); }},
+                      InvalidCall{"TextRow31", "SetTextPosition", [](Display& d) { d.SetTextPosition(31, 1); }},
+                      InvalidCall{"TextColumn81", "SetTextPosition", [](Display& d) { d.SetTextPosition(1, 81); }},
+                      InvalidCall{"TextColoursInGraphics", "SetTextColours",
+                                  [](Display& d) { d.SetTextColours(7, 0); }},
+                      InvalidCall{"TextForeground32", "SetTextColours",
+                                  [](Display& d) {
+                                    d.SetTextMode();
+                                    d.SetTextColours(32, 0);
+                                  }},
+                      InvalidCall{"TextBackground16", "SetTextColours",
+                                  [](Display& d) {
+                                    d.SetTextMode();
+                                    d.SetTextColours(7, 16);
+                                  }},
+                      InvalidCall{"TextRow26InTextMode", "SetTextPosition",
+                                  [](Display& d) {
+                                    d.SetTextMode();
+                                    d.SetTextPosition(26, 1);
+                                  }},
+                      InvalidCall{"PlotInTextMode", "Plot",
+                                  [](Display& d) {
+                                    d.SetTextMode();
+                                    d.Plot(At(0, 0));
+                                  }},
+                      InvalidCall{"FloodFillInTextMode", "FloodFill",
+                                  [](Display& d) {
+                                    d.SetTextMode();
+                                    d.FloodFill(At(0, 0), 1);
+                                  }},
+                      InvalidCall{"Number100", "WriteNumber2", [](Display& d) { d.WriteNumber2(100); }},
+                      InvalidCall{"ClearMode2", "ClearScreen", [](Display& d) { d.ClearScreen(2); }}),
     [](const ::testing::TestParamInfo<InvalidCall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -72,14 +72,13 @@ TEST_P(ScaledMoveTest, MovesThePenByTheScaledCount) {
   EXPECT_EQ(d.State().lastPoint, (PixelPoint{300 + GetParam().dx, 300 + GetParam().dy})) << GetParam().macro;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, ScaledMoveTest,
-    ::testing::Values(MoveCase{"s6u20", 0, -30}, MoveCase{"s6r3", 4, 0}, MoveCase{"s6e1", 1, -1},
-                      MoveCase{"s6r2", 3, 0}, MoveCase{"s6r4", 6, 0}, MoveCase{"s6l9", -13, 0},
-                      MoveCase{"s6g3", -4, 4}, MoveCase{"s8u3", 0, -6}, MoveCase{"s12r3", 9, 0},
-                      MoveCase{"s20d9", 0, 45}, MoveCase{"s4r7", 7, 0}, MoveCase{"s6u-3", 0, 4},
-                      MoveCase{"s6h1", -1, -1}, MoveCase{"bu", 0, -1}, MoveCase{"bfbf", 2, 2}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledMoveTest,
+                         ::testing::Values(MoveCase{"s6u20", 0, -30}, MoveCase{"s6r3", 4, 0}, MoveCase{"s6e1", 1, -1},
+                                           MoveCase{"s6r2", 3, 0}, MoveCase{"s6r4", 6, 0}, MoveCase{"s6l9", -13, 0},
+                                           MoveCase{"s6g3", -4, 4}, MoveCase{"s8u3", 0, -6}, MoveCase{"s12r3", 9, 0},
+                                           MoveCase{"s20d9", 0, 45}, MoveCase{"s4r7", 7, 0}, MoveCase{"s6u-3", 0, 4},
+                                           MoveCase{"s6h1", -1, -1}, MoveCase{"bu", 0, -1}, MoveCase{"bfbf", 2, 2}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) {
                            std::string name;
                            for (const char c : std::string(info.param.macro)) {
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -241,17 +240,17 @@ TEST_P(MalformedMacroTest, IsRejectedNamingTheMacro) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, MalformedMacroTest,
-    ::testing::Values(BadMacro{"UnknownLetter", "r2x3"}, BadMacro{"ColourWithoutNumber", "c r2"},
-                      BadMacro{"ScaleZero", "s0"}, BadMacro{"Scale256", "s256"}, BadMacro{"ScaleMissing", "s"},
-                      BadMacro{"TurnTooFar", "ta361"}, BadMacro{"TWithoutA", "tb45"},
-                      BadMacro{"TurnWithoutNumber", "ta"}, BadMacro{"FillWithoutComma", "p4"},
-                      BadMacro{"FillWithoutBorder", "p4,"}, BadMacro{"CountTooLong", "u12345"},
-                      BadMacro{"SignWithoutDigits", "u-"}, BadMacro{"CountNotANumber", "u,"},
-                      BadMacro{"ShortReference", "c=\x02"}, BadMacro{"ReferenceNotInteger", "c=\x03\x01\x01"},
-                      BadMacro{"NegativeColour", "c-1"}),
-    [](const ::testing::TestParamInfo<BadMacro>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grammar, MalformedMacroTest,
+                         ::testing::Values(BadMacro{"UnknownLetter", "r2x3"}, BadMacro{"ColourWithoutNumber", "c r2"},
+                                           BadMacro{"ScaleZero", "s0"}, BadMacro{"Scale256", "s256"},
+                                           BadMacro{"ScaleMissing", "s"}, BadMacro{"TurnTooFar", "ta361"},
+                                           BadMacro{"TWithoutA", "tb45"}, BadMacro{"TurnWithoutNumber", "ta"},
+                                           BadMacro{"FillWithoutComma", "p4"}, BadMacro{"FillWithoutBorder", "p4,"},
+                                           BadMacro{"CountTooLong", "u12345"}, BadMacro{"SignWithoutDigits", "u-"},
+                                           BadMacro{"CountNotANumber", "u,"}, BadMacro{"ShortReference", "c=\x02"},
+                                           BadMacro{"ReferenceNotInteger", "c=\x03\x01\x01"},
+                                           BadMacro{"NegativeColour", "c-1"}),
+                         [](const ::testing::TestParamInfo<BadMacro>& info) { return std::string(info.param.name); });
 
 TEST(StrokeMacroTest, UnknownVariableIsAProgrammingError) {
   Display d = PenAt(10, 10);

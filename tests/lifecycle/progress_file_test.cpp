@@ -144,8 +144,8 @@ TEST(PromptTest, OnlyTheAnswerLettersAnswer) {
   const std::string file = SaveFile("B" + std::string(124, '\xFF'), " 1 ");
   Resumed h(file);
   h.Text(" ");
-  h.Keys({testing::kEscKey, testing::CharKey(13), testing::CharKey('y'), testing::CharKey('N'),
-          testing::CharKey('x'), testing::ScanKey(72), testing::CharKey(' ')});
+  h.Keys({testing::kEscKey, testing::CharKey(13), testing::CharKey('y'), testing::CharKey('N'), testing::CharKey('x'),
+          testing::ScanKey(72), testing::CharKey(' ')});
   h.Run();
   EXPECT_TRUE(PromptShown(h.display));
   EXPECT_EQ(h.host.Left(), 0U);
@@ -191,8 +191,7 @@ const std::string kCat = "CAT" + std::string(122, '\xFF');
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(
-        DamagedFile{"AsSaved", SaveFile(kCat, " 7 "), true, "CAT.", 7},
-        DamagedFile{"Empty", "", false, "", 1},
+        DamagedFile{"AsSaved", SaveFile(kCat, " 7 "), true, "CAT.", 7}, DamagedFile{"Empty", "", false, "", 1},
         DamagedFile{"LineFeedsOnly", kCat + "\n 9 \n", true, "CAT.", 9},
         DamagedFile{"ShortLine", SaveFile("HI", " 3 "), true, "HI..", 3},
         DamagedFile{"EmptyProgressLine", SaveFile("", " 5 "), true, "....", 5},

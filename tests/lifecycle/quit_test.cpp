@@ -106,13 +106,11 @@ TEST_P(NumLockTest, IsOffForPlayAndRestoredByInvertingItsBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, NumLockTest,
-    ::testing::Values(LockCase{"OnAtStart", kNumLockBit, {}, 0, kNumLockBit},
-                      LockCase{"OffAtStart", 0, {}, 0, 0},
-                      LockCase{"SwitchedOnDuringPlay", kNumLockBit, {kNumLockKey}, kNumLockBit, 0},
-                      LockCase{"CapsLockStaysAsItIs", kCapsLockBit | kNumLockBit, {}, kCapsLockBit,
-                               kCapsLockBit | kNumLockBit},
-                      LockCase{"CapsLockSwitchedByThePlayer", 0, {{Kind::kToggleCapsLock, 0}}, kCapsLockBit,
-                               kCapsLockBit}),
+    ::testing::Values(
+        LockCase{"OnAtStart", kNumLockBit, {}, 0, kNumLockBit}, LockCase{"OffAtStart", 0, {}, 0, 0},
+        LockCase{"SwitchedOnDuringPlay", kNumLockBit, {kNumLockKey}, kNumLockBit, 0},
+        LockCase{"CapsLockStaysAsItIs", kCapsLockBit | kNumLockBit, {}, kCapsLockBit, kCapsLockBit | kNumLockBit},
+        LockCase{"CapsLockSwitchedByThePlayer", 0, {{Kind::kToggleCapsLock, 0}}, kCapsLockBit, kCapsLockBit}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 TEST(KeypadDuringPlayTest, EightMovesUpWhenNumLockWasOnAtStart) {
@@ -125,10 +123,10 @@ TEST(KeypadDuringPlayTest, EightMovesUpWhenNumLockWasOnAtStart) {
 
 struct CloseCase {
   const char* name;
-  bool withSave;                // a saved game is offered at the start
-  std::vector<KeyEvent> keys;   // from the first key of the run
-  bool ends;                    // the run ends (at the farewell screen) without more keys
-  bool savePromptUp;            // otherwise: the Save prompt waits
+  bool withSave;               // a saved game is offered at the start
+  std::vector<KeyEvent> keys;  // from the first key of the run
+  bool ends;                   // the run ends (at the farewell screen) without more keys
+  bool savePromptUp;           // otherwise: the Save prompt waits
 };
 
 class CloseRequestTest : public ::testing::TestWithParam<CloseCase> {};
@@ -166,11 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"AtTheContinuePrompt", true, {kSpace, kCloseRequest}, true, false},
         CloseCase{"DuringPlay", false, {kSpace, kLetter, kCloseRequest}, false, true},
         CloseCase{"DuringTheSolutionView", false, {kSpace, kLetter, kSolution, kCloseRequest}, false, true},
-        CloseCase{"AtTheSavePromptIsNoAnswer", true,
-                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kCloseRequest}, false, true},
+        CloseCase{"AtTheSavePromptIsNoAnswer",
+                  true,
+                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kCloseRequest},
+                  false,
+                  true},
         CloseCase{"TerminateDuringPlay", true, {kSpace, testing::CharKey('c'), kLetter, kTerminate}, true, false},
-        CloseCase{"TerminateAtTheSavePrompt", true,
-                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kTerminate}, true, false},
+        CloseCase{"TerminateAtTheSavePrompt",
+                  true,
+                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kTerminate},
+                  true,
+                  false},
         CloseCase{"TerminateDuringTheSolutionView", false, {kSpace, kSolution, kTerminate}, true, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 

@@ -23,9 +23,8 @@ TEST_F(TitlePageTest, OctagonalFramesWithTheBlueBandBetween) {
     int x, y;
   };
   for (const Corner c : {Corner{8, 0}, Corner{631, 0}, Corner{639, 8}, Corner{639, 451}, Corner{631, 459},
-                         Corner{8, 459}, Corner{0, 451}, Corner{0, 8}, Corner{16, 12}, Corner{624, 12},
-                         Corner{628, 16}, Corner{628, 443}, Corner{624, 447}, Corner{16, 447}, Corner{12, 443},
-                         Corner{12, 16}}) {
+                         Corner{8, 459}, Corner{0, 451}, Corner{0, 8}, Corner{16, 12}, Corner{624, 12}, Corner{628, 16},
+                         Corner{628, 443}, Corner{624, 447}, Corner{16, 447}, Corner{12, 443}, Corner{12, 16}}) {
     EXPECT_EQ(d().Pixel(c.x, c.y), kWhite) << c.x << "," << c.y;
   }
   EXPECT_EQ(d().Pixel(0, 0), kBlack) << "outside the bevelled corner";

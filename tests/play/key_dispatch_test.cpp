@@ -113,10 +113,10 @@ TEST(EraseTest, SpaceErasesTheLetterAndEmptiesTheCell) {
 }
 
 TEST(KeyTableTest, KeysOutsideTheTableChangeNothing) {
-  const KeyEvent ignored[] = {CharKey('1'), CharKey('0'), CharKey('!'), CharKey('='), CharKey('{'), CharKey('|'),
-                              CharKey('@'), CharKey(13),  CharKey(8),   CharKey(9),   CharKey(1),   CharKey('\x82'),
-                              ScanKey(59),  ScanKey(68),  ScanKey(71),  ScanKey(79),  ScanKey(73),  ScanKey(81),
-                              ScanKey(82),  ScanKey(83)};
+  const KeyEvent ignored[] = {CharKey('1'), CharKey('0'),    CharKey('!'), CharKey('='), CharKey('{'),
+                              CharKey('|'), CharKey('@'),    CharKey(13),  CharKey(8),   CharKey(9),
+                              CharKey(1),   CharKey('\x82'), ScanKey(59),  ScanKey(68),  ScanKey(71),
+                              ScanKey(79),  ScanKey(73),     ScanKey(81),  ScanKey(82),  ScanKey(83)};
   GameHarness h;
   h.StartOnBoard();
   h.ContinueText("E");

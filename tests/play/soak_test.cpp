@@ -24,9 +24,9 @@ constexpr unsigned kSeed = 19950327;
 std::vector<std::string> SoakTokens() {
   std::vector<std::string> pool;
   for (char c = 33; c <= 126; ++c) pool.emplace_back(1, c);
-  for (const char* named : {"Space", "Enter", "Tab", "Backspace", "Up", "Down", "Left", "Right", "Home", "End", "PgUp",
-                            "PgDn", "Ins", "Del", "F1", "F2", "F5", "F10", "KP2", "KP4", "KP6", "KP8", "NumLock",
-                            "CapsLock"}) {
+  for (const char* named :
+       {"Space", "Enter", "Tab", "Backspace", "Up", "Down", "Left", "Right", "Home", "End", "PgUp",    "PgDn",
+        "Ins",   "Del",   "F1",  "F2",        "F5", "F10",  "KP2",  "KP4",   "KP6",  "KP8", "NumLock", "CapsLock"}) {
     pool.emplace_back(named);
   }
   std::mt19937 random(kSeed);

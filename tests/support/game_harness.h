@@ -95,15 +95,13 @@ struct GameHarness {
     Keys(keys);
     try {
       RunMainLoopFromHere();
-    } catch (const OutOfKeys&) {
-    }
+    } catch (const OutOfKeys&) {}
   }
   void ContinueText(const std::string& text) {
     for (const char c : text) host.Add(CharKey(c));
     try {
       RunMainLoopFromHere();
-    } catch (const OutOfKeys&) {
-    }
+    } catch (const OutOfKeys&) {}
   }
 
   Display display;

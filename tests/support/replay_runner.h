@@ -1,8 +1,8 @@
 // Runs the crossword-replay tool in a folder of its own and collects what it leaves.
 #pragma once
 
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "display/utf8.h"
 #include "display/frame.h"
+#include "display/utf8.h"
 #include "platform/headless/png_writer.h"
 
 namespace crossword::replay {

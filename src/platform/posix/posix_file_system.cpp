@@ -51,7 +51,7 @@ int PosixFileSystem::OpenForReading(const std::string& name, Handle& handle) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return FailureNumber(errno);
   // Only a regular file holds a saved game; a folder or a device is no file to read.
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = FailureNumber(errno);
     ::close(fd);

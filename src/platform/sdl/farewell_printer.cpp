@@ -1,7 +1,7 @@
 #include "platform/sdl/farewell_printer.h"
 
-#include "display/utf8.h"
 #include "display/colours.h"
+#include "display/utf8.h"
 
 namespace crossword::sdl {
 namespace {
