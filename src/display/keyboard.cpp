@@ -72,7 +72,7 @@ std::string Keyboard::WaitKey() {
     if (terminate_) return {};
     host_.AwaitInput(queue_.Size() == 0 ? kWaitSlice : std::chrono::milliseconds{0});
     bool hostRequest = false;
-    const std::string key = TakeKey(hostRequest);
+    std::string key = TakeKey(hostRequest);
     if (hostRequest) return {};
     if (key.size() == 1) return key;
     // Extended keys are dropped while waiting.
