@@ -1,8 +1,11 @@
 #include "display/display.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,8 +20,7 @@ namespace {
 constexpr int kCoordinateLimit = 1 << 24;
 
 int ClampCoordinate(double v) {
-  return static_cast<int>(std::clamp(v, -static_cast<double>(kCoordinateLimit),
-                                     static_cast<double>(kCoordinateLimit)));
+  return static_cast<int>(std::clamp(v, -static_cast<double>(kCoordinateLimit), static_cast<double>(kCoordinateLimit)));
 }
 
 // Nearest integer, halves to the even integer (170.5 gives 170, 171.5 gives 172).
@@ -30,6 +32,56 @@ double RoundHalfEven(double v) {
 
 void RequireColour(int colour, const char* operation) {
   if (colour < 0 || colour > 15) Fail(operation, "colour " + std::to_string(colour) + " is not 0-15");
+}
+
+// Each byte of a glyph as its eight pixels in screen order, 1 for a set bit (the leftmost is
+// the high bit) and 0 for a clear one: times a colour number it is the row of a cell drawn in
+// that colour on black.
+static_assert(kBlack == 0 && kCellWidth == 8);
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < masks.size(); ++bits) {
+    std::array<std::uint8_t, kCellWidth> row{};
+    for (int x = 0; x < kCellWidth; ++x) row[x] = (bits & (0x80U >> x)) != 0 ? 1 : 0;
+    masks[bits] = std::bit_cast<std::uint64_t>(row);
+  }
+  return masks;
+}();
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+std::uint64_t LoadWord(const std::uint8_t* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Whether any byte of `word` is 0.
+constexpr bool HasZeroByte(std::uint64_t word) { return ((word - kEveryByte) & ~word & (kEveryByte << 7)) != 0; }
+
+// The first x in [from, to] whose pixel is not `value`, or to + 1; eight pixels at a time.
+int FirstOtherThan(const std::uint8_t* row, int from, int to, std::uint8_t value) {
+  const std::uint64_t all = kEveryByte * value;
+  int x = from;
+  while (x + 8 <= to + 1 && LoadWord(row + x) == all) x += 8;
+  while (x <= to && row[x] == value) ++x;
+  return x;
+}
+
+// The first x in [from, to] whose pixel is `value`, or to + 1.
+int FirstEqual(const std::uint8_t* row, int from, int to, std::uint8_t value) {
+  if (from > to) return to + 1;
+  const void* found = std::memchr(row + from, value, static_cast<std::size_t>(to - from + 1));
+  return found == nullptr ? to + 1 : static_cast<int>(static_cast<const std::uint8_t*>(found) - row);
+}
+
+// The last x in [from, to] whose pixel is `value`, or from - 1; eight pixels at a time.
+int LastEqual(const std::uint8_t* row, int from, int to, std::uint8_t value) {
+  const std::uint64_t all = kEveryByte * value;
+  int x = to;
+  while (x - 7 >= from && !HasZeroByte(LoadWord(row + x - 7) ^ all)) x -= 8;
+  while (x >= from && row[x] != value) --x;
+  return x;
 }
 
 }  // namespace
@@ -319,24 +371,19 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
   // Widens the run at (x, y) to its maximal span and paints it; reports whether any pixel changed.
   auto paintSpan = [&](int x, int y, bool& changed) {
     std::uint8_t* row = &pixels_[Index(0, y)];
-    int l = x;
-    int r = x;
-    while (l > v.x1 && row[l - 1] != b) --l;
-    while (r < v.x2 && row[r + 1] != b) ++r;
-    changed = false;
-    for (int i = l; i <= r; ++i) {
-      if (row[i] != p) {
-        changed = true;
-        row[i] = p;
-      }
-    }
+    const int l = LastEqual(row, v.x1, x - 1, b) + 1;
+    const int r = FirstEqual(row, x + 1, v.x2, b) - 1;
+    changed = FirstOtherThan(row, l, r, p) <= r;
+    if (changed) std::memset(row + l, p, static_cast<std::size_t>(r - l + 1));
     return Span{l, r};
   };
 
   struct Task {
     int left, right, y, direction;
   };
-  std::vector<Task> work;
+  // Kept from fill to fill, so that a fill allocates nothing once the first has run.
+  thread_local std::vector<Task> work;
+  work.clear();
   bool changed = false;
   const Span first = paintSpan(seed.x, seed.y, changed);
   work.push_back({first.left, first.right, seed.y, -1});
@@ -348,8 +395,8 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
     const int y = t.y + t.direction;
     if (y < v.y1 || y > v.y2) continue;
     const std::uint8_t* row = &pixels_[Index(0, y)];
-    for (int x = t.left; x <= t.right; ++x) {
-      if (row[x] == b) continue;
+    // Each run of the examined columns that is not border, left to right.
+    for (int x = FirstOtherThan(row, t.left, t.right, b); x <= t.right;) {
       const Span s = paintSpan(x, y, changed);
       if (changed) {
         work.push_back({s.left, s.right, y, t.direction});
@@ -358,7 +405,7 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
         if (s.left < t.left - 1) work.push_back({s.left, t.left - 2, y, -t.direction});
         if (s.right > t.right + 1) work.push_back({t.right + 2, s.right, y, -t.direction});
       }
-      x = s.right;
+      x = FirstOtherThan(row, s.right + 1, t.right, b);
     }
   }
 }
@@ -394,8 +441,8 @@ void Display::SetColour(int colour) {
 void Display::SetTextColours(int foreground, int background) {
   if (mode_ != DisplayMode::kText) Fail("SetTextColours", "needs text mode");
   if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
-    Fail("SetTextColours", "colours " + std::to_string(foreground) + " on " + std::to_string(background) +
-                               " are outside 0-31 on 0-15");
+    Fail("SetTextColours",
+         "colours " + std::to_string(foreground) + " on " + std::to_string(background) + " are outside 0-31 on 0-15");
   }
   state_.textAttribute =
       static_cast<std::uint8_t>((background & 7) * 16 + (foreground & 15) + (foreground >= 16 ? 128 : 0));
@@ -404,8 +451,8 @@ void Display::SetTextColours(int foreground, int background) {
 void Display::SetTextPosition(int row, int column) {
   RequireMode("SetTextPosition");
   if (row < 1 || row > TextRows() || column < 1 || column > kTextColumns) {
-    Fail("SetTextPosition", "row " + std::to_string(row) + ", column " + std::to_string(column) +
-                                " is outside the screen");
+    Fail("SetTextPosition",
+         "row " + std::to_string(row) + ", column " + std::to_string(column) + " is outside the screen");
   }
   state_.textRow = row;
   state_.textColumn = column;
@@ -457,13 +504,12 @@ void Display::PaintCell(int row, int column, std::uint8_t code) {
   }
   // Graphics mode: an opaque cell, the glyph in the current colour on black.
   const data::Glyph& glyph = data::kCodePage437Font[code];
-  const auto fg = static_cast<std::uint8_t>(state_.currentColour);
+  const auto fg = static_cast<std::uint64_t>(state_.currentColour);
   const int x0 = (column - 1) * kCellWidth;
   const int y0 = (row - 1) * kCellHeight;
   for (int gy = 0; gy < kCellHeight; ++gy) {
-    std::uint8_t* out = &pixels_[Index(x0, y0 + gy)];
-    const std::uint8_t bits = glyph[gy];
-    for (int gx = 0; gx < kCellWidth; ++gx) out[gx] = (bits & (0x80U >> gx)) != 0 ? fg : kBlack;
+    const std::uint64_t pixels = kGlyphRowMasks[glyph[gy]] * fg;
+    std::memcpy(&pixels_[Index(x0, y0 + gy)], &pixels, sizeof pixels);
   }
 }
 

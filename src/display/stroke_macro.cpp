@@ -64,8 +64,14 @@ class Parser {
 
   bool Command(char letter) {
     switch (letter) {
-      case 'U': case 'D': case 'L': case 'R':
-      case 'E': case 'F': case 'G': case 'H': return Move(letter);
+      case 'U':
+      case 'D':
+      case 'L':
+      case 'R':
+      case 'E':
+      case 'F':
+      case 'G':
+      case 'H': return Move(letter);
       case 'B': out_.push_back({StrokeOp::kBlind}); return true;
       case 'N': out_.push_back({StrokeOp::kStay}); return true;
       case 'C': return Colour();
@@ -174,10 +180,12 @@ std::string VariableReference(int handle) {
 
 void Display::DrawStrokeMacro(std::string_view macro, std::span<const std::int16_t> variables) {
   RequireGraphics("DrawStrokeMacro");
-  std::vector<StrokeCommand> commands;
+  // Kept from macro to macro, so that drawing one allocates nothing once the longest has run.
+  thread_local std::vector<StrokeCommand> commands;
+  commands.clear();
   if (const auto error = ParseStrokeMacro(macro, commands)) {
-    Fail("DrawStrokeMacro", error->message + " at byte " + std::to_string(error->position) + " of \"" +
-                                std::string(macro) + "\"");
+    Fail("DrawStrokeMacro",
+         error->message + " at byte " + std::to_string(error->position) + " of \"" + std::string(macro) + "\"");
   }
 
   StrokeState& stroke = state_.stroke;
@@ -220,10 +228,22 @@ void Display::DrawStrokeMacro(std::string_view macro, std::span<const std::int16
           case 'D': dy = n; break;
           case 'L': dx = -n; break;
           case 'R': dx = n; break;
-          case 'E': dx = n; dy = -n; break;
-          case 'F': dx = n; dy = n; break;
-          case 'G': dx = -n; dy = n; break;
-          default: dx = -n; dy = -n; break;  // 'H'
+          case 'E':
+            dx = n;
+            dy = -n;
+            break;
+          case 'F':
+            dx = n;
+            dy = n;
+            break;
+          case 'G':
+            dx = -n;
+            dy = n;
+            break;
+          default:
+            dx = -n;
+            dy = -n;
+            break;  // 'H'
         }
         if (stroke.scale != 0) {
           // Each component separately, truncated toward zero, so diagonals stay at 45 degrees.

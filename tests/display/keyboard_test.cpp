@@ -29,7 +29,9 @@ TEST_F(KeyboardTest, PollWithNoKeyReturnsEmptyAfterABriefWait) {
   EXPECT_EQ(keyboard.PollKey(), "");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   ASSERT_EQ(host.timeouts.size(), 1U);
-  EXPECT_LE(host.timeouts[0], std::chrono::milliseconds(10));
+  // The host may sleep, so that an idle game uses no processor, but no longer than two frames.
+  EXPECT_GT(host.timeouts[0], std::chrono::milliseconds(0));
+  EXPECT_LE(host.timeouts[0], std::chrono::milliseconds(34));
 }
 
 TEST_F(KeyboardTest, PollWithAKeyWaitingDoesNotWait) {
@@ -45,10 +47,14 @@ TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
     std::string key;
   };
   const Case cases[] = {
-      {Character('a'), "a"},          {Character('A'), "A"},
-      {Character(27), "\x1b"},        {Character(' '), " "},
-      {Extended(72), std::string("\0\x48", 2)}, {Extended(80), std::string("\0\x50", 2)},
-      {Extended(77), std::string("\0\x4d", 2)}, {Extended(75), std::string("\0\x4b", 2)},
+      {Character('a'), "a"},
+      {Character('A'), "A"},
+      {Character(27), "\x1b"},
+      {Character(' '), " "},
+      {Extended(72), std::string("\0\x48", 2)},
+      {Extended(80), std::string("\0\x50", 2)},
+      {Extended(77), std::string("\0\x4d", 2)},
+      {Extended(75), std::string("\0\x4b", 2)},
       {Extended(59), std::string("\0\x3b", 2)},
   };
   Keyboard keyboard(queue, host);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 
 #include "display/colours.h"
 #include "display/keyboard.h"
@@ -79,15 +80,46 @@ bool StartVideo(const char* requested, std::string& error) {
   return false;
 }
 
-// The palette as the texture's 32-bit pixels.
-constexpr std::array<std::uint32_t, 16> kArgbPalette = [] {
-  std::array<std::uint32_t, 16> argb{};
-  for (std::size_t i = 0; i < argb.size(); ++i) {
+// The palette as the texture's 32-bit pixels (0xXXRRGGBB, the top byte unused).
+constexpr std::array<std::uint32_t, 16> kTexturePalette = [] {
+  std::array<std::uint32_t, 16> pixels{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
     const Rgb& c = kPalette[i];
-    argb[i] = 0xFF000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    pixels[i] = 0xFF000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
   }
-  return argb;
+  return pixels;
 }();
+
+// The texture's pixels of every pair of colour numbers, the left one in the low four bits of
+// the index: a picture is turned into texture pixels two at a time.
+const std::array<std::array<std::uint32_t, 2>, 256> kTexturePairs = [] {
+  std::array<std::array<std::uint32_t, 2>, 256> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kTexturePalette[i & 0x0F], kTexturePalette[i >> 4]};
+  return pairs;
+}();
+
+// One row of colour numbers as texture pixels.
+void ToTexturePixels(const std::uint8_t* colours, int count, std::uint8_t* out) {
+  constexpr std::size_t kPixelBytes = sizeof(std::uint32_t);
+  int x = 0;
+  for (; x + 2 <= count; x += 2) {
+    const unsigned pair = (colours[x] & 0x0FU) | ((colours[x + 1] & 0x0FU) << 4);
+    std::memcpy(out + x * kPixelBytes, kTexturePairs[pair].data(), 2 * kPixelBytes);
+  }
+  for (; x < count; ++x) std::memcpy(out + x * kPixelBytes, &kTexturePalette[colours[x] & 0x0F], kPixelBytes);
+}
+
+// The streaming texture the picture goes through, in the 32-bit format of window surfaces, so
+// that a software renderer copies its rows as they are. Its pixels are opaque and are copied,
+// not blended: blending would give the same picture at a higher cost.
+SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return texture;
+}
 
 }  // namespace
 
@@ -140,13 +172,11 @@ bool SdlHost::CreateWindowAndRenderer(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
-                               kPictureHeight);
+  texture_ = CreatePictureTexture(renderer_);
   if (texture_ == nullptr) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_PumpEvents();
   FitToDesktop(usable, scale);
   return true;
@@ -229,10 +259,18 @@ void SdlHost::Close() {
 
 void SdlHost::Upload() {
   RenderFrame(display_, frame_);
-  argb_.resize(frame_.pixels.size());
-  for (std::size_t i = 0; i < frame_.pixels.size(); ++i) argb_[i] = kArgbPalette[frame_.pixels[i] & 0x0F];
+  // The pixels are written straight into the texture's memory (or the renderer's buffer for
+  // it): no copy of the whole picture on the way.
   const SDL_Rect rows{0, 0, frame_.width, frame_.height};
-  SDL_UpdateTexture(texture_, &rows, argb_.data(), frame_.width * static_cast<int>(sizeof(std::uint32_t)));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) != 0) return;
+  const std::uint8_t* in = frame_.pixels.data();
+  auto* out = static_cast<std::uint8_t*>(pixels);
+  for (int y = 0; y < frame_.height; ++y, in += frame_.width, out += pitch) {
+    ToTexturePixels(in, frame_.width, out);
+  }
+  SDL_UnlockTexture(texture_);
   uploadedGeneration_ = display_.Generation();
   uploaded_ = true;
 }
@@ -276,9 +314,7 @@ bool SdlHost::HandleWindowEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       // The texture went with the device.
       SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
-                                   kPictureHeight);
-      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      texture_ = CreatePictureTexture(renderer_);
       uploaded_ = false;
       redraw_ = true;
       return true;

@@ -79,7 +79,6 @@ class SdlHost : public Host {
   bool videoStarted_ = false;
 
   Frame frame_;
-  std::vector<std::uint32_t> argb_;
   std::uint64_t uploadedGeneration_ = 0;
   std::uint64_t presentedGeneration_ = 0;
   bool uploaded_ = false;
