@@ -33,29 +33,8 @@ void BM_TitlePage(benchmark::State& state) {
 }
 BENCHMARK(BM_TitlePage);
 
-// Everything the set-up draws from an empty graphics screen up to the first clue panel, in the
-// set-up's order. The tables it draws from were filled by a real start-up.
-void ComposeBoard(Game& game) {
-  BoardState& b = game.board;
-  DrawHeaderBar(game);
-  DrawBoardGrid(game);
-  DrawClueNumbers(game);
-  DrawSignature(game);
-  DrawNoticePanel(game);
-  b.cursorX = 69;
-  b.cursorY = 35;
-  b.cursorCell = 1;
-  b.acrossActive = 1;
-  b.downActive = 0;
-  DrawHelpPanel(game);
-  b.acrossIndex = 1;
-  b.downIndex = 1;
-  b.downNumber = static_cast<std::int16_t>(data::DownNumbers[0]);
-  ShowCluePanelDown(game);
-  b.acrossNumber = static_cast<std::int16_t>(data::AcrossNumbers[0]);
-  ShowCluePanelAcross(game);
-}
-
+// Everything the set-up does after the title page, from an empty graphics screen up to the
+// first clue panel.
 void BM_BoardComposition(benchmark::State& state) {
   const auto h = GameOnBoard();
   const Pixels started = h->display.Surface();
@@ -64,7 +43,7 @@ void BM_BoardComposition(benchmark::State& state) {
     // The screen as the title page leaves it, and the colour the set-up chooses.
     d.SetGraphicsMode();
     d.SetColour(kYellow);
-    TimeOnly(state, [&] { ComposeBoard(h->game); });
+    TimeOnly(state, [&] { SetUpBoard(h->game); });
   }
   // With the cursor mark the start-up adds, the picture must be the one a real start shows.
   ShowCursorMark(h->game);

@@ -56,5 +56,8 @@ inline constexpr int kGlyphColourHandle = 0;
 
 // Runs the whole game from the title page to the farewell screen; returns the exit status.
 int RunGame(Game& game);
+// The set-up after the title page: the tables filled, the board screen composed in its order,
+// the cursor and the clue panel at their start. Leaves the board coordinates in force.
+void SetUpBoard(Game& game);
 
 }  // namespace crossword

@@ -35,15 +35,10 @@ void FillDigitGlyphs(Game& game) {
 
 }  // namespace
 
-int RunGame(Game& game) {
+void SetUpBoard(Game& game) {
   Display& d = game.display;
   BoardState& b = game.board;
-
-  ShowTitlePage(game);
-  LeaveTitlePage(game);
-  if (EndRequested(game)) return EndGame(game);
-
-  // Set-up: the tables, then the board screen in its order.
+  // The tables, then the board screen in its order.
   b.letters.fill(kEmptyCell);
   FillClueTexts(game);
   d.SetColour(kYellow);
@@ -71,6 +66,16 @@ int RunGame(Game& game) {
   b.acrossNumber = static_cast<std::int16_t>(data::AcrossNumbers[b.acrossIndex - 1]);
   ShowCluePanelAcross(game);
   game.escKey = std::string(1, kEsc);
+}
+
+int RunGame(Game& game) {
+  BoardState& b = game.board;
+
+  ShowTitlePage(game);
+  LeaveTitlePage(game);
+  if (EndRequested(game)) return EndGame(game);
+
+  SetUpBoard(game);
 
   LoadProgress(game);
   if (EndRequested(game)) return EndGame(game);
