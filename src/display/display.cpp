@@ -378,11 +378,7 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
     return Span{l, r};
   };
 
-  struct Task {
-    int left, right, y, direction;
-  };
-  // Kept from fill to fill, so that a fill allocates nothing once the first has run.
-  thread_local std::vector<Task> work;
+  std::vector<FillTask>& work = fillWork_;
   work.clear();
   bool changed = false;
   const Span first = paintSpan(seed.x, seed.y, changed);
@@ -390,7 +386,7 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
   work.push_back({first.left, first.right, seed.y, +1});
 
   while (!work.empty()) {
-    const Task t = work.back();
+    const FillTask t = work.back();
     work.pop_back();
     const int y = t.y + t.direction;
     if (y < v.y1 || y > v.y2) continue;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "display/colours.h"
+#include "display/stroke_macro.h"
 #include "display/stroke_state.h"
 
 namespace crossword {
@@ -153,6 +155,14 @@ class Display {
   Pixels pixels_{};
   TextScreen text_{};
   std::uint64_t generation_ = 0;
+
+  // Scratch space kept from call to call, so that fills and macros allocate nothing once the
+  // largest has run. Nothing in them outlives the call that fills them.
+  struct FillTask {
+    int left, right, y, direction;
+  };
+  std::vector<FillTask> fillWork_;
+  std::vector<StrokeCommand> strokeCommands_;
 };
 
 }  // namespace crossword

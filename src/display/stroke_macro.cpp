@@ -180,8 +180,7 @@ std::string VariableReference(int handle) {
 
 void Display::DrawStrokeMacro(std::string_view macro, std::span<const std::int16_t> variables) {
   RequireGraphics("DrawStrokeMacro");
-  // Kept from macro to macro, so that drawing one allocates nothing once the longest has run.
-  thread_local std::vector<StrokeCommand> commands;
+  std::vector<StrokeCommand>& commands = strokeCommands_;
   commands.clear();
   if (const auto error = ParseStrokeMacro(macro, commands)) {
     Fail("DrawStrokeMacro",
