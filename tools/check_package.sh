@@ -19,6 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/ensure_packages.sh
 source tools/ensure_packages.sh
+# shellcheck source=tools/private_xvfb.sh
+source tools/private_xvfb.sh
 
 readonly PACKAGE=crossword
 readonly ICON_SIZE=256
@@ -205,20 +207,13 @@ pass "crossword without a display: $(cat "$work/game.err")"
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "check_package: skipped the window check: Xvfb or xdotool is not installed"
 else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display-number" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display-number" ] || fail "Xvfb gave no display number"
+  start_private_xvfb "$work"
   window_dir="$work/window"
   mkdir "$window_dir"
-  (cd "$window_dir" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$(head -n1 "$work/display-number")" \
+  (cd "$window_dir" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$xvfb_display" \
     /usr/bin/crossword >"$work/window.out" 2>"$work/window.err" </dev/null) &
   game_pid=$!
-  DISPLAY=":$(head -n1 "$work/display-number")" timeout "$WINDOW_TIMEOUT" \
+  DISPLAY="$xvfb_display" timeout "$WINDOW_TIMEOUT" \
     xdotool search --sync --name "DAVENFOLD Crossword" >"$work/window-id" 2>/dev/null ||
     fail "crossword opened no window in $WINDOW_TIMEOUT s: $(cat "$work/window.err")"
   kill -0 "$game_pid" 2>/dev/null || fail "crossword ended after opening its window: $(cat "$work/window.err")"

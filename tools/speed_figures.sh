@@ -11,6 +11,7 @@
 # xdotool and is left out without them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/private_xvfb.sh
 
 build=${1:-build}
 readonly IDLE_SECONDS=10
@@ -161,16 +162,8 @@ idle_row() {
     fi
   done
   echo "Measuring the window idle on the board for ${IDLE_SECONDS} s..." >&2
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display-number" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display-number" ] || fail "Xvfb gave no display number"
-  local display
-  display=":$(head -n1 "$work/display-number")"
+  start_private_xvfb "$work"
+  local display=$xvfb_display
   mkdir -p "$work/window"
   (cd "$work/window" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" "$window_program" \
     </dev/null >"$work/window.log" 2>&1) &

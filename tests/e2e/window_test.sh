@@ -66,15 +66,9 @@ trap cleanup EXIT
 
 # --- The X server: a free display number chosen by Xvfb itself; no reset when the last
 # client leaves, so that the lock states set between the runs stay. ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do
-  [ -s "$work/display-number" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display-number" ] || fail "Xvfb gave no display number"
-DISPLAY=":$(head -n1 "$work/display-number")"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+start_private_xvfb "$work" -noreset
+DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 echo "X server on $DISPLAY"
