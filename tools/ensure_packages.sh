@@ -29,3 +29,8 @@ TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils x11-xserver-utils)
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
 # and the linter.
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
+
+# What building the web page needs (tools/build_web.sh), and what its tests in a real browser
+# need besides: headless Chromium driven through WebDriver from Debian's python3.
+WEB_BUILD_PACKAGES=(emscripten binaryen)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

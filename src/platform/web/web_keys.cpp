@@ -1,0 +1,177 @@
+#include "platform/web/web_keys.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/code_page_437.h"
+#include "display/keyboard.h"
+
+namespace crossword::web {
+namespace {
+
+using Kind = KeyEvent::Kind;
+
+constexpr KeyEvent Character(std::uint8_t code) { return {Kind::kCharacter, code}; }
+constexpr KeyEvent Extended(std::uint8_t code) { return {Kind::kExtended, code}; }
+constexpr KeyEvent Keypad(char key) { return {Kind::kKeypad, static_cast<std::uint8_t>(key)}; }
+
+struct NamedKey {
+  std::string_view name;
+  KeyEvent event;
+  // Whether the browser's own action for the key is kept: the function keys mean nothing to
+  // the game, and F5 or F12 are the browser's.
+  bool browserKeepsIt = false;
+};
+
+// Keys taken by what the layout makes of them (`key`), so that a key remapped to Esc or to a
+// lock key works as one.
+constexpr NamedKey kKeysByName[] = {
+    {"Escape", Character(27)},
+    {"Enter", Character(13)},
+    {"Backspace", Character(8)},
+    {"Tab", Character(9)},
+    {"NumLock", {Kind::kToggleNumLock, 0}, true},
+    {"CapsLock", {Kind::kToggleCapsLock, 0}, true},
+};
+
+// Keys taken by where they are on the keyboard (`code`): the keys without a character code,
+// and the numeric keypad, whose meaning follows the game's NumLock bit rather than the
+// browser's.
+constexpr NamedKey kKeysByPosition[] = {
+    {"F1", Extended(scan::kF1), true},
+    {"F2", Extended(scan::kF1 + 1), true},
+    {"F3", Extended(scan::kF1 + 2), true},
+    {"F4", Extended(scan::kF1 + 3), true},
+    {"F5", Extended(scan::kF1 + 4), true},
+    {"F6", Extended(scan::kF1 + 5), true},
+    {"F7", Extended(scan::kF1 + 6), true},
+    {"F8", Extended(scan::kF1 + 7), true},
+    {"F9", Extended(scan::kF1 + 8), true},
+    {"F10", Extended(scan::kF1 + 9), true},
+    {"F12", Extended(scan::kF12), true},
+    {"Home", Extended(scan::kHome)},
+    {"ArrowUp", Extended(scan::kUp)},
+    {"PageUp", Extended(scan::kPageUp)},
+    {"ArrowLeft", Extended(scan::kLeft)},
+    {"ArrowRight", Extended(scan::kRight)},
+    {"End", Extended(scan::kEnd)},
+    {"ArrowDown", Extended(scan::kDown)},
+    {"PageDown", Extended(scan::kPageDown)},
+    {"Insert", Extended(scan::kInsert)},
+    {"Delete", Extended(scan::kDelete)},
+    {"Numpad0", Keypad('0')},
+    {"Numpad1", Keypad('1')},
+    {"Numpad2", Keypad('2')},
+    {"Numpad3", Keypad('3')},
+    {"Numpad4", Keypad('4')},
+    {"Numpad5", Keypad('5')},
+    {"Numpad6", Keypad('6')},
+    {"Numpad7", Keypad('7')},
+    {"Numpad8", Keypad('8')},
+    {"Numpad9", Keypad('9')},
+    {"NumpadDecimal", Keypad('.')},
+};
+
+constexpr std::uint8_t kShiftTabScanCode = 15;
+
+// Keys that never end the wait on the final screen by themselves.
+constexpr std::string_view kModifierKeys[] = {
+    "Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "Fn", "ContextMenu", "CapsLock", "NumLock", "ScrollLock",
+};
+
+template <std::size_t N>
+const NamedKey* Find(const NamedKey (&table)[N], std::string_view name) {
+  for (const NamedKey& entry : table) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+// Alt+Enter, as on the desktop; the browser's F11 is its own full-screen key.
+bool IsFullScreenKey(const DomKey& key) { return key.key == "Enter" && key.alt && !key.ctrl && !key.meta; }
+
+bool IsLockToggle(const KeyEvent& event) {
+  return event.kind == Kind::kToggleNumLock || event.kind == Kind::kToggleCapsLock;
+}
+
+WebInput Taken(KeyEvent event, bool browserKeepsIt = false) {
+  WebInput input;
+  input.keys.push_back(event);
+  input.taken = !browserKeepsIt;
+  return input;
+}
+
+}  // namespace
+
+WebInput TranslateKeyDown(const DomKey& key) {
+  if (IsFullScreenKey(key)) {
+    WebInput input;
+    input.toggleFullScreen = !key.repeat;
+    input.taken = true;
+    return input;
+  }
+  // Ctrl and Alt together are how some systems report AltGr, which types characters ("[" is
+  // AltGr+8 on a German keyboard); either alone, or Meta, makes a browser shortcut.
+  const bool altGraph = key.ctrl && key.alt && !key.meta;
+  if ((key.ctrl || key.alt || key.meta) && !altGraph) return {};
+
+  if (key.shift && key.key == "Tab") return Taken(Extended(kShiftTabScanCode));
+  if (const NamedKey* named = Find(kKeysByName, key.key)) {
+    // A held lock key switches once: the repeats are not presses.
+    if (IsLockToggle(named->event) && key.repeat) return {};
+    return Taken(named->event, named->browserKeepsIt);
+  }
+  if (const NamedKey* placed = Find(kKeysByPosition, key.code)) return Taken(placed->event, placed->browserKeepsIt);
+  if (const auto character = SingleCodePoint(key.key)) {
+    if (const auto code = CodePage437Of(*character)) return Taken(Character(*code));
+  }
+  return {};
+}
+
+bool DismissesFinalScreen(const DomKey& key) {
+  if (key.repeat || IsFullScreenKey(key) || key.code == "F11") return false;
+  return std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key.key) == std::end(kModifierKeys);
+}
+
+std::optional<std::uint8_t> CodePage437Of(char32_t character) {
+  constexpr int kFirstPrintable = 32;
+  constexpr int kDelete = 127;
+  for (int code = kFirstPrintable; code < 256; ++code) {
+    if (code != kDelete && data::kCodePage437ToUnicode[code] == character) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
+std::optional<char32_t> SingleCodePoint(std::string_view utf8) {
+  if (utf8.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  std::size_t length = 0;
+  char32_t value = 0;
+  if (lead < 0x80) {
+    length = 1;
+    value = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (utf8.size() != length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (next & 0x3F);
+  }
+  // Over-long forms and surrogates are not characters.
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+  return value;
+}
+
+}  // namespace crossword::web
