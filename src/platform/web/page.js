@@ -201,12 +201,9 @@
     event.returnValue = '';
   });
 
+  const hint = document.getElementById('hint');
   Module.crosswordSetFarewell = function (shown) {
-    if (shown) {
-      tell('Press a key for a new game.');
-    } else {
-      tell('');
-    }
+    hint.textContent = shown ? 'Press a key for a new game.' : '';
   };
 
   // A failure the program cannot recover from; the page says so instead of stopping quietly.

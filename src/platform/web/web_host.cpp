@@ -59,6 +59,7 @@ void WebHost::Click() {
 
 void WebHost::AwaitDismissal() {
   PresentIfChanged();
+  TrackUnsavedLetters();
   awaitingDismissal_ = true;
   dismissed_ = false;
   SetFarewellShown(1);
@@ -88,8 +89,9 @@ void WebHost::TrackUnsavedLetters() {
     savedLetters_ = board_->letters;
   }
   const bool unsaved = board_->letters != savedLetters_;
-  if (unsaved != unsaved_) SetUnsaved(unsaved ? 1 : 0);
+  if (unsaved != unsaved_ || !unsavedTold_) SetUnsaved(unsaved ? 1 : 0);
   unsaved_ = unsaved;
+  unsavedTold_ = true;
 }
 
 }  // namespace crossword::web

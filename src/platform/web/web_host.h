@@ -54,6 +54,7 @@ class WebHost : public Host {
   std::uint64_t reads_ = 0;
   std::uint64_t stores_ = 0;
   bool unsaved_ = false;
+  bool unsavedTold_ = false;  // whether the page was told since this host began
 
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;

@@ -1,0 +1,129 @@
+# Headless Chromium for the web page's test and speed script: started fresh with a profile of
+# its own, driven through WebDriver, with the page's canvas and stored progress read back.
+import base64
+import io
+import os
+import shutil
+import tempfile
+import time
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+SAVE_NAME = "ruzud7.sav"
+
+# The 16 colours of the game's palette, as the canvas shows them.
+PALETTE = [
+    (0, 0, 0), (0, 0, 170), (0, 170, 0), (0, 170, 170), (170, 0, 0), (170, 0, 170), (170, 85, 0),
+    (170, 170, 170), (85, 85, 85), (85, 85, 255), (85, 255, 85), (85, 255, 255), (255, 85, 85),
+    (255, 85, 255), (255, 255, 85), (255, 255, 255),
+]
+
+
+class BrowserFailed(Exception):
+    pass
+
+
+def find_program(setting, names):
+    """A program named by an environment setting, or the first of `names` on PATH."""
+    chosen = os.environ.get(setting)
+    if chosen:
+        return chosen
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    raise BrowserFailed(f"none of {', '.join(names)} is on PATH (or set {setting})")
+
+
+class Browser:
+    def __init__(self, width=1400, height=1100, downloads=None):
+        self.profile = tempfile.mkdtemp(prefix="crossword-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("CROSSWORD_CHROMIUM", ["chromium", "chromium-browser", "google-chrome"])
+        for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         f"--window-size={width},{height}", f"--user-data-dir={self.profile}"]:
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        service = Service(find_program("CROSSWORD_CHROMEDRIVER", ["chromedriver"]))
+        try:
+            self.driver = webdriver.Chrome(service=service, options=options)
+        except Exception as error:  # WebDriver reports a browser that cannot start in many ways
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise BrowserFailed(f"Chromium did not start: {error}") from error
+        if downloads:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": downloads})
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, page):
+        self.driver.get("file://" + os.path.abspath(page))
+        self.wait_for(lambda: self.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
+                      "the page to show its first picture")
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def wait_for(self, condition, what, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.02)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    # --- The page's state ---------------------------------------------------------------
+    def canvas(self):
+        """The canvas's backing store as an RGB picture."""
+        url = self.js("return document.getElementById('screen').toDataURL('image/png')")
+        return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+    def message(self):
+        return self.js("return document.getElementById('message').textContent")
+
+    def stored(self):
+        """The stored progress as bytes, None when there is none."""
+        value = self.js(f"return localStorage.getItem('{SAVE_NAME}')")
+        return None if value is None else base64.b64decode(value)
+
+    def store_value(self, value):
+        """Sets the stored value as it is (a string, or None to remove it)."""
+        if value is None:
+            self.js(f"localStorage.removeItem('{SAVE_NAME}')")
+        else:
+            self.js(f"localStorage.setItem('{SAVE_NAME}', arguments[0])", value)
+
+    # --- Keys -----------------------------------------------------------------------------
+    def key(self, key, code, key_code=0, modifiers=0, text=None):
+        """One press and release through the browser's input pipeline, as a keyboard gives it."""
+        press = {"type": "rawKeyDown" if text is None else "keyDown", "key": key, "code": code,
+                 "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code, "modifiers": modifiers}
+        if text is not None:
+            press["text"] = text
+            press["unmodifiedText"] = text
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", press)
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                    {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                                     "nativeVirtualKeyCode": key_code, "modifiers": modifiers})
+
+
+def same_picture(actual, expected):
+    return actual.size == expected.size and ImageChops.difference(actual, expected).getbbox() is None
+
+
+def difference(actual, expected):
+    """The count of differing pixels and a picture of them (white where they differ)."""
+    if actual.size != expected.size:
+        return -1, None
+    red, green, blue = ImageChops.difference(actual, expected).split()
+    diff = ImageChops.lighter(ImageChops.lighter(red, green), blue).point(lambda v: 255 if v else 0)
+    return sum(1 for v in diff.getdata() if v), diff

@@ -1,0 +1,358 @@
+#!/usr/bin/python3
+# The web page in headless Chromium, opened from file:// and typed at with real key events:
+# after each step its canvas must equal crossword-replay's picture after the same keys, pixel
+# for pixel, and the stored progress the replay's ruzud7.sav, byte for byte. Besides: resuming
+# a stored game, damaged stored values, a browser that refuses to store, Import and Export, a
+# German keyboard, the keypad and the game's NumLock, the leave warning, the picture's scale.
+#
+#   browser_test.py CROSSWORD_HTML CROSSWORD_REPLAY OUTPUT_DIR
+#
+# Exit status 0 when everything passed, 1 on a failure, including a browser that cannot start.
+# On a picture mismatch OUTPUT_DIR gets the page's picture, the replay's and their difference.
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import SAVE_NAME, Browser, BrowserFailed, difference, same_picture  # noqa: E402
+from PIL import Image  # noqa: E402
+
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+PICTURE_TIMEOUT = 5.0
+
+
+def letters(keys):
+    return {c: (c, "Key" + c.upper(), ord(c.upper()), SHIFT if c.isupper() else 0) for c in keys}
+
+
+# Replay token -> (key, code, virtual key code, modifiers) on a US keyboard.
+US = {
+    **letters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    "+": ("+", "Equal", 187, SHIFT), "-": ("-", "Minus", 189, 0),
+    "[": ("[", "BracketLeft", 219, 0), "]": ("]", "BracketRight", 221, 0),
+    "\\": ("\\", "Backslash", 220, 0), "/": ("/", "Slash", 191, 0),
+    "Space": (" ", "Space", 32, 0), "Esc": ("Escape", "Escape", 27, 0), "Enter": ("Enter", "Enter", 13, 0),
+    "Up": ("ArrowUp", "ArrowUp", 38, 0), "Down": ("ArrowDown", "ArrowDown", 40, 0),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, 0), "Right": ("ArrowRight", "ArrowRight", 39, 0),
+    "Home": ("Home", "Home", 36, 0), "End": ("End", "End", 35, 0),
+    "PgUp": ("PageUp", "PageUp", 33, 0), "PgDn": ("PageDown", "PageDown", 34, 0),
+    "NumLock": ("NumLock", "NumLock", 144, 0),
+    # The browser's own NumLock is on, so the keypad's keys name digits; the game's byte
+    # decides what they mean.
+    **{f"KP{d}": (str(d), f"Numpad{d}", 96 + d, 0) for d in (2, 4, 6, 8)},
+}
+
+# A German keyboard: Y and Z change places, "+" has a key of its own, and the brackets and the
+# backslash are AltGr keys (reported as Ctrl+Alt).
+GERMAN = {
+    **US,
+    "z": ("z", "KeyY", 90, 0), "y": ("y", "KeyZ", 89, 0),
+    "+": ("+", "BracketRight", 187, 0), "-": ("-", "Slash", 189, 0),
+    "[": ("[", "Digit8", 56, CTRL | ALT), "]": ("]", "Digit9", 57, CTRL | ALT),
+    "\\": ("\\", "Minus", 219, CTRL | ALT), "/": ("/", "Digit7", 55, SHIFT),
+}
+
+# The games typed, each as replay tokens; "shot:NAME" compares the pictures.
+PLAY = ("shot:title Space shot:board c a t shot:letters Right Down Left Up shot:arrows Home End PgUp PgDn "
+        "shot:moves + + + shot:clue-pages - shot:clue-back [ shot:down ] shot:across \\ shot:solution x "
+        "shot:after-solution Esc shot:save-prompt Y")
+SCENARIOS = [
+    # name, stored game (a scenario's saved file, or None), layout, tokens
+    ("play", None, US, PLAY),
+    ("keypad", None, US, "Space KP2 KP6 shot:keypad NumLock KP8 shot:keypad-numlock NumLock KP4 shot:keypad-off "
+                         "Esc shot:save-prompt n"),
+    ("continue", "play", US, "Space shot:prompt C shot:continued d Esc Y"),
+    ("renew", "play", US, "Space shot:prompt R shot:renewed Esc N"),
+    ("german", None, GERMAN, "Space z y shot:zy + + shot:clue - [ shot:down ] / shot:solution q Esc Y"),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+class Test:
+    def __init__(self, page, replay, output):
+        self.page, self.replay, self.output = page, replay, output
+        self.work = tempfile.mkdtemp(prefix="crossword-web-test-")
+        self.saved = {}  # scenario name -> the bytes the replay saved
+        self.downloads = os.path.join(self.work, "downloads")
+        os.makedirs(self.downloads)
+        self.browser = Browser(downloads=self.downloads)
+
+    # --- The reference: crossword-replay ---------------------------------------------------
+    def run_replay(self, name, tokens, stored_file=None):
+        folder = os.path.join(self.work, "replay-" + name)
+        os.makedirs(folder, exist_ok=True)
+        if stored_file is not None:
+            with open(os.path.join(folder, SAVE_NAME), "wb") as f:
+                f.write(stored_file)
+        result = subprocess.run([self.replay, "--out", folder, *tokens], cwd=folder, capture_output=True, text=True)
+        if result.returncode not in (0, 3):
+            raise Failure(f"{name}: crossword-replay failed ({result.returncode}): {result.stderr}")
+        report = json.loads(result.stdout.strip().splitlines()[-1])
+        saved = os.path.join(folder, SAVE_NAME)
+        saved_bytes = open(saved, "rb").read() if os.path.exists(saved) else None
+        return folder, report, saved_bytes
+
+    # --- The page --------------------------------------------------------------------------
+    def fresh_page(self, stored_value=None):
+        """The page opened anew with the given localStorage value (a string) or none."""
+        b = self.browser
+        b.driver.get("about:blank")
+        b.open(self.page)
+        b.store_value(stored_value)
+        b.open(self.page)
+        b.js("window.lastKeyDown = null; window.addEventListener('keydown', (e) => { window.lastKeyDown = "
+             "{key: e.key, prevented: e.defaultPrevented}; });")
+
+    def type_token(self, token, layout):
+        key, code, key_code, modifiers = layout[token]
+        printable = len(key) == 1 and (not modifiers & (CTRL | ALT | META) or modifiers & (CTRL | ALT | META) == CTRL | ALT)
+        self.browser.key(key, code, key_code, modifiers, text=key if printable else None)
+
+    def expect_picture(self, name, expected_png):
+        expected = Image.open(expected_png).convert("RGB")
+        deadline = time.monotonic() + PICTURE_TIMEOUT
+        while True:
+            actual = self.browser.canvas()
+            if same_picture(actual, expected):
+                return
+            if time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        count, diff = difference(actual, expected)
+        os.makedirs(self.output, exist_ok=True)
+        actual.save(os.path.join(self.output, name + "-page.png"))
+        expected.save(os.path.join(self.output, name + "-replay.png"))
+        where = f"{self.output}/{name}-page.png, {name}-replay.png"
+        if diff is not None:
+            diff.save(os.path.join(self.output, name + "-diff.png"))
+            where += f", {name}-diff.png"
+        size = "a different size" if count < 0 else f"{count} pixels"
+        raise Failure(f"{name}: the page's picture differs from the replay's in {size} ({where})")
+
+    def expect_stored(self, name, expected):
+        stored = self.browser.stored()
+        if stored != expected:
+            raise Failure(f"{name}: stored progress {stored!r} is not the replay's {expected!r}")
+
+    def play(self, name, tokens, layout=US, stored_value=None, stored_file=None, fresh=True):
+        """Types `tokens` at the page and compares every shot, the end and the stored game."""
+        tokens = tokens.split()
+        folder, report, saved = self.run_replay(name, tokens, stored_file)
+        if fresh:
+            self.fresh_page(stored_value)
+        taken = len(tokens) - report["keysLeft"]
+        for token in tokens[:taken]:
+            if token.startswith("shot:"):
+                self.expect_picture(f"{name}-{token[5:]}", os.path.join(folder, token[5:] + ".png"))
+            else:
+                self.type_token(token, layout)
+        self.expect_picture(f"{name}-final", os.path.join(folder, "final.png"))
+        return report, saved
+
+    # --- The cases -------------------------------------------------------------------------
+    def scenarios(self):
+        for name, stored_from, layout, tokens in SCENARIOS:
+            stored_file = self.saved.get(stored_from)
+            stored_value = base64.b64encode(stored_file).decode() if stored_file is not None else None
+            report, saved = self.play(name, tokens, layout, stored_value, stored_file)
+            if not report["ended"]:
+                raise Failure(f"{name}: the replay did not end")
+            # Without a new save the stored game stays exactly as it was.
+            self.expect_stored(name, saved if saved is not None else stored_file)
+            self.saved[name] = saved
+            print(f"{name}: {len(tokens.split())} tokens, every picture and the stored game are the replay's")
+
+    def farewell_and_new_game(self):
+        # The page ended "play" on the farewell screen: 640x400 in the same 4:3 area.
+        b = self.browser
+        self.fresh_page()
+        for token in "Space Esc n".split():
+            self.type_token(token, US)
+        b.wait_for(lambda: b.js("return document.getElementById('screen').height") == 400, "the farewell screen")
+        width, height = b.js("const c = document.getElementById('screen'); return [c.clientWidth, c.clientHeight];")
+        if width * 3 != height * 4:
+            raise Failure(f"farewell: shown at {width}x{height}, not 4:3")
+        hint = b.js("return document.getElementById('hint').textContent")
+        if "new game" not in hint:
+            raise Failure(f"farewell: the page does not offer a new game ({hint!r})")
+        # A modifier alone does not end it; a key starts a new game at the title page.
+        b.key("Shift", "ShiftLeft", 16)
+        time.sleep(0.2)
+        if b.js("return document.getElementById('screen').height") != 400:
+            raise Failure("farewell: Shift alone ended the farewell screen")
+        b.key("x", "KeyX", 88, text="x")
+        folder, _, _ = self.run_replay("new-game", ["shot:title"])
+        self.expect_picture("new-game-title", os.path.join(folder, "title.png"))
+        print("farewell: 640x400 shown at 4:3; a key (not Shift) starts a new game at the title page")
+
+    def damaged_values(self):
+        # stored value -> the file the replay is given (None: no file, as for an unreadable one)
+        cases = [
+            ("not-base64", "%%% not base64 %%%", None),
+            ("binary-garbage", base64.b64encode(b"\x00\x01\x02garbage\xfe\r\n\x80").decode(), b"\x00\x01\x02garbage\xfe\r\n\x80"),
+            ("empty", "", b""),
+            ("short-line", base64.b64encode(b"CAT\r\nxyz\r\n").decode(), b"CAT\r\nxyz\r\n"),
+            ("cursor-out-of-range", base64.b64encode(b"Q" * 125 + b"\r\n 999 \r\n").decode(), b"Q" * 125 + b"\r\n 999 \r\n"),
+        ]
+        for name, value, file_bytes in cases:
+            self.play("damaged-" + name, "Space shot:board", US, value, file_bytes)
+            after = self.browser.js(f"return localStorage.getItem('{SAVE_NAME}')")
+            if after != value:
+                raise Failure(f"damaged-{name}: the stored value changed to {after!r}")
+        print(f"damaged stored values: {len(cases)} cases read as the desktop reads such files, none changed")
+
+    def refused_store(self):
+        old = base64.b64encode(self.saved["play"]).decode()
+        tokens = "Space shot:prompt R a b Esc Y"
+        _, _, saved = self.run_replay("refused", tokens.split(), self.saved["play"])
+        self.fresh_page(old)
+        self.browser.js("Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };")
+        self.play("refused", tokens, US, fresh=False, stored_file=self.saved["play"])
+        if self.browser.js(f"return localStorage.getItem('{SAVE_NAME}')") != old:
+            raise Failure("refused: the stored game changed although the browser refused the new one")
+        message = self.browser.message()
+        if "QuotaExceededError" not in message or "kept" not in message:
+            raise Failure(f"refused: the player is not told ({message!r})")
+        # The refused game can still leave the page as a file.
+        exported = self.export("refused")
+        if exported != saved:
+            raise Failure(f"refused: Export gave {exported!r}, not the refused game {saved!r}")
+        print("refused store: the old value kept, the player told beside the picture, Export gives the new game")
+
+    def export(self, name):
+        for leftover in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, leftover))
+        self.browser.driver.find_element("id", "export").click()
+        path = os.path.join(self.downloads, SAVE_NAME)
+        self.browser.wait_for(lambda: os.path.exists(path) and not os.path.exists(path + ".crdownload"),
+                              f"{name}: the exported file")
+        time.sleep(0.1)
+        return open(path, "rb").read()
+
+    def import_file(self, file_name, data):
+        path = os.path.join(self.work, file_name)
+        with open(path, "wb") as f:
+            f.write(data)
+        self.browser.driver.find_element("id", "import-file").send_keys(path)
+        return self.browser.wait_for(lambda: self.browser.message(), f"the message after importing {file_name}")
+
+    def import_and_export(self):
+        b = self.browser
+        desktop_file = self.saved["continue"]
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
+        # Files that are not progress files are refused and the stored game is kept.
+        for bad_name, bad in [("notes.txt", b"hello\n"), ("ruzud7.sav", b"CAT\r\n 3 \r\n"),
+                              ("big.sav", b"A" * 125 + b"\r\n 1 \r\n" + b" " * 5000)]:
+            message = self.import_file(bad_name, bad)
+            if "not a progress file" not in message:
+                raise Failure(f"import: {bad_name} was not refused ({message!r})")
+            self.expect_stored("import-refused", self.saved["play"])
+            b.js("document.getElementById('message').textContent = ''")
+        message = self.import_file(SAVE_NAME, desktop_file)
+        if "Imported" not in message:
+            raise Failure(f"import: the desktop's file was not taken ({message!r})")
+        self.expect_stored("import", desktop_file)
+        if self.export("export") != desktop_file:
+            raise Failure("export: the downloaded file is not the stored game")
+        # The imported game is the one offered at the start.
+        self.play("imported", "Space shot:prompt C shot:continued", US, fresh=False, stored_file=desktop_file)
+        print("import/export: 3 other files refused, the desktop's file taken, exported back byte for byte, offered")
+
+    def page_keys(self):
+        b = self.browser
+        self.fresh_page()
+        folder, _, _ = self.run_replay("keys", ["Space", "shot:board"])
+        self.type_token("Space", US)
+        self.expect_picture("keys-board", os.path.join(folder, "board.png"))
+        # The game's keys never reach the page (no scrolling); shortcuts go to the browser and
+        # leave the game alone.
+        for token in ["Space", "Down", "PgDn"]:
+            self.type_token(token, US)
+            if not b.js("return window.lastKeyDown.prevented"):
+                raise Failure(f"keys: {token} was not kept from the browser")
+        folder, _, _ = self.run_replay("keys-after", ["Space", "Space", "Down", "PgDn", "shot:board"])
+        for key, code, key_code, modifiers in [("a", "KeyA", 65, CTRL), ("d", "KeyD", 68, ALT), ("c", "KeyC", 67, META)]:
+            b.key(key, code, key_code, modifiers)
+            if b.js("return window.lastKeyDown.prevented"):
+                raise Failure(f"keys: the shortcut with {key} was taken from the browser")
+        self.expect_picture("keys-shortcuts", os.path.join(folder, "board.png"))
+        print("keys: the game's keys kept from the browser, Ctrl/Alt/Meta shortcuts left to it")
+
+    def leave_warning(self):
+        # The page's beforeunload handler decides whether the browser asks before leaving.
+        b = self.browser
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
+        asks = "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e); return e.defaultPrevented;"
+        steps = [  # tokens typed, then whether leaving asks
+            ("Space", False),  # the stored game's letters shown, nothing typed
+            ("C", False),
+            ("w", True),  # a letter typed over the stored game
+            ("Space", True),  # erased: the cell differs from the stored one still
+            ("Esc", True),  # the Save prompt: not saved yet
+            ("Y", False),  # saved
+        ]
+        for token, expected in steps:
+            self.type_token(token, US)
+            b.wait_for(lambda: b.js("return window.crosswordTiming.lastKeyDown !== null"), "the key")
+            time.sleep(0.15)
+            if b.js(asks) != expected:
+                raise Failure(f"leave: after {token} leaving {'does not ask' if expected else 'asks'}")
+        print("leave: the page asks before leaving exactly while letters typed since the save are unsaved")
+
+    def picture_scale(self):
+        b = self.browser
+        self.fresh_page()
+        for width, height in [(1400, 1100), (2200, 1500), (700, 560), (420, 380)]:
+            b.driver.set_window_size(width, height)
+            time.sleep(0.2)
+            stage_w, stage_h, ratio, css_w, css_h = b.js(
+                "const s = document.getElementById('stage'), c = document.getElementById('screen');"
+                "return [s.clientWidth, s.clientHeight, window.devicePixelRatio, c.clientWidth, c.clientHeight];")
+            scale = min(stage_w * ratio / 640, stage_h * ratio / 480)
+            want = (640 * int(scale), 480 * int(scale)) if scale >= 1 else (int(640 * scale), int(480 * scale))
+            got = (round(css_w * ratio), round(css_h * ratio))
+            if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
+                raise Failure(f"scale: in a {stage_w}x{stage_h} area the picture is {got}, not {want}")
+        b.driver.set_window_size(1400, 1100)
+        if b.driver.title != "DAVENFOLD Crossword":
+            raise Failure(f"page title {b.driver.title!r}")
+        print("page: titled, the picture at the largest whole scale that fits (smaller windows: 4:3 to fit)")
+
+
+def main():
+    if len(sys.argv) != 4:
+        print("usage: browser_test.py CROSSWORD_HTML CROSSWORD_REPLAY OUTPUT_DIR", file=sys.stderr)
+        return 2
+    page, replay, output = (os.path.abspath(p) for p in sys.argv[1:])
+    try:
+        test = Test(page, replay, output)
+    except BrowserFailed as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        return 1
+    try:
+        test.scenarios()
+        test.farewell_and_new_game()
+        test.damaged_values()
+        test.refused_store()
+        test.import_and_export()
+        test.page_keys()
+        test.leave_warning()
+        test.picture_scale()
+    except (Failure, AssertionError) as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        return 1
+    finally:
+        test.browser.close()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
