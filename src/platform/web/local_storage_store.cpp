@@ -8,13 +8,11 @@
 
 // The stored bytes in a buffer from malloc (the caller frees it), with their length; the
 // status says whether there were any.
-EM_JS(char*, StorageGet, (const char* name, int* status, int* length), {
-  return Module.crosswordStorageGet(UTF8ToString(name), status, length);
-});
+EM_JS(char*, StorageGet, (const char* name, int* status, int* length),
+      { return Module.crosswordStorageGet(UTF8ToString(name), status, length); });
 
-EM_JS(int, StoragePut, (const char* name, const char* bytes, int length), {
-  return Module.crosswordStoragePut(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + length)) ? 1 : 0;
-});
+EM_JS(int, StoragePut, (const char* name, const char* bytes, int length),
+      { return Module.crosswordStoragePut(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + length)) ? 1 : 0; });
 
 namespace crossword::web {
 namespace {

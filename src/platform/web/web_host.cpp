@@ -9,9 +9,8 @@ EM_ASYNC_JS(void, WaitForWake, (int milliseconds), { await Module.crosswordWait(
 
 EM_JS(void, WakeGame, (), { Module.crosswordWake(); });
 
-EM_JS(void, ShowPicture, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows), {
-  Module.crosswordShow(rgba, width, height, firstRow, rows);
-});
+EM_JS(void, ShowPicture, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows),
+      { Module.crosswordShow(rgba, width, height, firstRow, rows); });
 
 EM_JS(void, SetUnsaved, (int unsaved), { Module.crosswordSetUnsaved(unsaved != 0); });
 

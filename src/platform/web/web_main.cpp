@@ -27,7 +27,7 @@ web::WebHost* current = nullptr;
 
 EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* /*userData*/) {
   if (current == nullptr) return EM_FALSE;
-  const web::DomKey key{event->key,      event->code,      event->ctrlKey != 0, event->altKey != 0,
+  const web::DomKey key{event->key,          event->code,          event->ctrlKey != 0, event->altKey != 0,
                         event->metaKey != 0, event->shiftKey != 0, event->repeat != 0};
   return current->KeyDown(key) ? EM_TRUE : EM_FALSE;
 }
