@@ -36,7 +36,7 @@ TEST(FramePixelsTest, SendsOnlyTheRowsThatChanged) {
   FramePixels pixels;
   Frame frame = Blank(8, 10);
   EXPECT_EQ(pixels.Take(frame), (RowBand{0, 10}));  // the first picture whole
-  EXPECT_EQ(pixels.Take(frame), (RowBand{}));        // the same again: nothing
+  EXPECT_EQ(pixels.Take(frame), (RowBand{}));       // the same again: nothing
   frame.pixels[3 * 8 + 7] = kYellow;
   frame.pixels[6 * 8 + 0] = kRed;
   EXPECT_EQ(pixels.Take(frame), (RowBand{3, 4}));

@@ -146,11 +146,11 @@ TEST(SingleCodePointTest, TakesOneWholeCharacterOnly) {
   EXPECT_EQ(SingleCodePoint(""), std::nullopt);
   EXPECT_EQ(SingleCodePoint("ab"), std::nullopt);
   EXPECT_EQ(SingleCodePoint("Escape"), std::nullopt);
-  EXPECT_EQ(SingleCodePoint("\xC3"), std::nullopt);            // cut short
-  EXPECT_EQ(SingleCodePoint("\xC3\x41"), std::nullopt);        // not a continuation byte
-  EXPECT_EQ(SingleCodePoint("\xC0\x81"), std::nullopt);        // over-long
-  EXPECT_EQ(SingleCodePoint("\xED\xA0\x80"), std::nullopt);    // a surrogate
-  EXPECT_EQ(SingleCodePoint("\x80"), std::nullopt);            // a stray continuation byte
+  EXPECT_EQ(SingleCodePoint("\xC3"), std::nullopt);          // cut short
+  EXPECT_EQ(SingleCodePoint("\xC3\x41"), std::nullopt);      // not a continuation byte
+  EXPECT_EQ(SingleCodePoint("\xC0\x81"), std::nullopt);      // over-long
+  EXPECT_EQ(SingleCodePoint("\xED\xA0\x80"), std::nullopt);  // a surrogate
+  EXPECT_EQ(SingleCodePoint("\x80"), std::nullopt);          // a stray continuation byte
 }
 
 }  // namespace
