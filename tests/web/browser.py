@@ -53,7 +53,8 @@ class Browser:
             self.driver = webdriver.Chrome(service=service, options=options)
         except Exception as error:  # WebDriver reports a browser that cannot start in many ways
             shutil.rmtree(self.profile, ignore_errors=True)
-            raise BrowserFailed(f"Chromium did not start: {error}") from error
+            first_line = str(error).strip().splitlines()[0] if str(error).strip() else type(error).__name__
+            raise BrowserFailed(f"Chromium did not start: {first_line}") from error
         if downloads:
             self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                         {"behavior": "allow", "downloadPath": downloads})

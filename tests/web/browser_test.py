@@ -321,9 +321,19 @@ class Test:
             if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
                 raise Failure(f"scale: in a {stage_w}x{stage_h} area the picture is {got}, not {want}")
         b.driver.set_window_size(1400, 1100)
+        # Full screen shows the picture alone, from the control and from Alt+Enter, and back.
+        full = "return document.fullscreenElement === document.getElementById('stage')"
+        b.driver.find_element("id", "full-screen").click()
+        b.wait_for(lambda: b.js(full), "full screen from the control")
+        b.key("Enter", "Enter", 13, ALT)
+        b.wait_for(lambda: not b.js(full), "the window again from Alt+Enter")
+        b.key("Enter", "Enter", 13, ALT)
+        b.wait_for(lambda: b.js(full), "full screen from Alt+Enter")
+        b.key("Enter", "Enter", 13, ALT)
+        b.wait_for(lambda: not b.js(full), "the window again")
         if b.driver.title != "DAVENFOLD Crossword":
             raise Failure(f"page title {b.driver.title!r}")
-        print("page: titled, the picture at the largest whole scale that fits (smaller windows: 4:3 to fit)")
+        print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), full screen and back")
 
 
 def main():
