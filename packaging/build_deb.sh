@@ -70,6 +70,6 @@ find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 
 version=$(sed -n 's/^Version: //p' "$stage/DEBIAN/control")
 deb="$build/crossword_${version}_${architecture}.deb"
-rm -f "$deb"
+rm -f "$build"/crossword_*.deb
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
 echo "$deb"
