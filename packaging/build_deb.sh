@@ -8,8 +8,8 @@
 #
 # BUILD_DIR is configured for the package (no tests, no benchmarks) and may be reused. The
 # times of the package's files are SOURCE_DATE_EPOCH, the last commit's time unless it is set.
-# Needs cmake, g++, dpkg-dev and the libraries of ./run.sh. Prints the path of the .deb on the
-# last line.
+# Builds with as many jobs as processors, or CROSSWORD_JOBS. Needs cmake, g++, dpkg-dev and the
+# libraries of ./run.sh. Prints the path of the .deb on the last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-deb}

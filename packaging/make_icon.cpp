@@ -234,7 +234,7 @@ class Canvas {
     picture.height = size_;
     picture.pixels.reserve(pixels_.size() * 4);
     for (const Pixel& p : pixels_) {
-      for (int c = 0; c < 3; ++c) picture.pixels.push_back(p.alpha > 0.0 ? FromLinear(p.linear[c]) : 0);
+      for (const double channel : p.linear) picture.pixels.push_back(p.alpha > 0.0 ? FromLinear(channel) : 0);
       picture.pixels.push_back(static_cast<png_byte>(std::lround(p.alpha * 255.0)));
     }
     return picture;
