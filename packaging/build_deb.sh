@@ -15,7 +15,10 @@ cd "$(dirname "$0")/.."
 build=${1:-build-deb}
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || {
+    echo "build_deb: not a git checkout: set SOURCE_DATE_EPOCH to the time of the sources" >&2
+    exit 1
+  }
 fi
 export SOURCE_DATE_EPOCH
 # dpkg-buildflags maps this folder to "." in the debug information; the build folder, wherever
