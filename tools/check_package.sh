@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine, checks what it installed and that the
-# installed programs work, and removes it again.
+# Builds the Debian package, checks it with lintian, installs it on this machine, checks what
+# it installed and that the installed programs work, and removes it again.
 #
-#   tools/check_package.sh [BUILD_DIR]     (default: build)
+#   tools/check_package.sh [BUILD_DIR]     (default: build-deb)
 #
-# The build folder is configured and built when needed. The checks: the package holds exactly
-# the files it should; after installing, crossword and crossword-replay are in /usr/bin, the
-# desktop entry passes desktop-file-validate, the manual pages render without a warning, the
-# icon is a 256x256 PNG; the installed crossword-replay plays a whole game and saves the
-# progress file, then continues it; the installed crossword says in one line that there is no
-# display and exits with status 1, and, when Xvfb is installed, opens its window in an X
-# server of its own and ends with status 0 on SIGTERM.
+# The package is built by packaging/build_deb.sh in BUILD_DIR. The checks: the package holds
+# exactly the files it should; `lintian --pedantic` finds no error or warning, and no other info
+# or pedantic tag than those the README lists; both programs are hardened (PIE, RELRO, BIND_NOW,
+# stack protector, fortified functions). After installing: crossword and crossword-replay are in
+# /usr/games and found on a login session's PATH; the desktop entry passes
+# desktop-file-validate, the AppStream metainfo passes appstreamcli validate, the manual pages
+# render without a warning, the icons are RGBA PNGs of their folder's size; the installed
+# crossword-replay plays a whole game and saves the progress file, then continues it; the
+# installed crossword says in one line that there is no display and exits with status 1, and,
+# when Xvfb is installed, the desktop entry's command opens the window in an X server of its
+# own and ends with status 0 on SIGTERM.
 #
 # A crossword package installed before the check is removed first; the check removes its own at
-# the end, also when it fails. Installs the tools it needs (desktop-file-utils, man-db,
-# groff-base, dpkg-dev) when they are missing. Exit status 0 when every check passed.
+# the end, also when it fails. Installs the tools it needs when they are missing. Exit status 0
+# when every check passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/ensure_packages.sh
@@ -23,10 +27,14 @@ source tools/ensure_packages.sh
 source tools/private_xvfb.sh
 
 readonly PACKAGE=crossword
-readonly ICON_SIZE=256
+readonly ICON_SIZES=(16 24 32 48 64 128 256)
+readonly METAINFO=example.brindlemoor.crossword.metainfo.xml
+# The info and pedantic tags lintian may still report, each listed in the README with the
+# reason it stays.
+readonly ACCEPTED_TAGS=(using-first-person-in-description)
 readonly WINDOW_TIMEOUT=20
 readonly EXIT_TIMEOUT=10
-build=${1:-build}
+build=${1:-build-deb}
 
 fail() {
   echo "check_package: FAIL: $*" >&2
@@ -34,16 +42,12 @@ fail() {
 }
 pass() { echo "check_package: ok: $*"; }
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || fail "not root and sudo is not installed: cannot install the package"
-  sudo=(sudo)
+if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+  fail "not root and sudo is not installed: cannot install the package"
 fi
-apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
-# dpkg-dev before configuring, so that CPack works the dependencies out with dpkg-shlibdeps.
-ensure_packages desktop-file-utils man-db groff-base dpkg-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -59,26 +63,21 @@ cleanup() {
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   if [ "$we_installed" -eq 1 ] && installed "$PACKAGE"; then
-    apt_get remove "$PACKAGE" >/dev/null || echo "check_package: could not remove the package $PACKAGE" >&2
+    apt_get -y -qq remove "$PACKAGE" >/dev/null || echo "check_package: could not remove the package $PACKAGE" >&2
   fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # --- The package. ---
-cmake -S . -B "$build" >"$work/build.log" 2>&1 || fail "configuring $build failed: $(tail -20 "$work/build.log")"
-cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || fail "building $build failed: $(tail -20 "$work/build.log")"
-rm -f "$build"/"$PACKAGE"_*.deb
-(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack -G DEB failed in $build: $(cat "$work/cpack.log")"
-debs=("$build"/"$PACKAGE"_*.deb)
-if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-  fail "cpack made no single ${PACKAGE}_*.deb in $build: ${debs[*]}"
-fi
+packaging/build_deb.sh "$build" >"$work/build.log" 2>&1 || fail "packaging/build_deb.sh failed: $(tail -20 "$work/build.log")"
+built=$(tail -1 "$work/build.log")
+[ -f "$built" ] || fail "packaging/build_deb.sh made no package: $(tail -20 "$work/build.log")"
 
 # A folder that apt's unprivileged download user may read.
 chmod 755 "$work"
-deb="$work/$(basename "${debs[0]}")"
-cp "${debs[0]}" "$deb"
+deb="$work/$(basename "$built")"
+cp "$built" "$deb"
 chmod 644 "$deb"
 echo "check_package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
@@ -92,56 +91,93 @@ for library in libc6 libstdc++6 libpng16-16 libsdl2-2.0-0; do
 done
 
 # Exactly these files, nothing of the tests, benchmarks or build tools.
-expected_files="./usr/bin/crossword
-./usr/bin/crossword-replay
+expected_files="./usr/games/crossword
+./usr/games/crossword-replay
 ./usr/share/applications/crossword.desktop
-./usr/share/doc/crossword/FONT-NOTICE.txt
-./usr/share/icons/hicolor/${ICON_SIZE}x${ICON_SIZE}/apps/crossword.png
+./usr/share/doc/crossword/changelog.gz
+./usr/share/doc/crossword/copyright
+$(for size in "${ICON_SIZES[@]}"; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/crossword.png"; done | sort)
 ./usr/share/man/man6/crossword-replay.6.gz
-./usr/share/man/man6/crossword.6.gz"
-actual_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+./usr/share/man/man6/crossword.6.gz
+./usr/share/metainfo/$METAINFO"
+actual_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | LC_ALL=C sort)
+expected_files=$(LC_ALL=C sort <<<"$expected_files")
 [ "$actual_files" = "$expected_files" ] ||
   fail "the package holds other files than it should:$(diff <(echo "$expected_files") <(echo "$actual_files") | sed 's/^/  /')"
 pass "the package's fields and files"
 
+# lintian: no error or warning; of the info and pedantic tags only the accepted ones.
+status=0
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings: $(cat "$work/lintian.log")"
+printf '%s\n' "${ACCEPTED_TAGS[@]}" >"$work/accepted-tags"
+unexpected=$(grep -E '^[EWIPX]: ' "$work/lintian.log" | awk '{ print $3 }' | sort -u | grep -vxFf "$work/accepted-tags" || true)
+[ -z "$unexpected" ] || fail "lintian reports tags the README does not list: $unexpected"$'\n'"$(cat "$work/lintian.log")"
+pass "lintian --pedantic: $(grep -cE '^[EWIPX]: ' "$work/lintian.log" || true) accepted tag(s)"
+
+# Hardening, read from the programs themselves.
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in crossword crossword-replay; do
+  file="$work/unpacked/usr/games/$program"
+  readelf -h "$file" | grep -q 'Type: *DYN' || fail "$program is not a position-independent executable"
+  readelf -lW "$file" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations (RELRO)"
+  readelf -dW "$file" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with BIND_NOW"
+  symbols=$(readelf --dyn-syms -W "$file")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+  grep -qE '__[a-z0-9_]+_chk@' <<<"$symbols" || fail "$program calls no fortified functions (_FORTIFY_SOURCE)"
+done
+pass "hardened: PIE, RELRO, BIND_NOW, stack protector, fortified functions"
+
 # --- Installing. ---
 if installed "$PACKAGE"; then
   echo "check_package: removing the $PACKAGE package installed before the check"
-  apt_get remove "$PACKAGE" >/dev/null
+  apt_get -y -qq remove "$PACKAGE" >/dev/null
 fi
 we_installed=1
-apt_get install "$deb" >"$work/apt.log" 2>&1 || fail "installing the package failed: $(cat "$work/apt.log")"
+apt_get -y -qq install "$deb" >"$work/apt.log" 2>&1 || fail "installing the package failed: $(cat "$work/apt.log")"
 installed "$PACKAGE" || fail "the package is not installed after apt-get install"
 pass "installed with apt-get"
 
+# The PATH of a login session on this system (root's lacks /usr/games on Debian).
+session_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs 2>/dev/null)
+session_path=${session_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}
 for program in crossword crossword-replay; do
-  [ -x "/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"
-  found=$(command -v "$program" || true)
-  [ -n "$found" ] || fail "$program is not on PATH ($PATH)"
-  [ "$found" = "/usr/bin/$program" ] || echo "check_package: note: $program on PATH is $found, not /usr/bin/$program"
+  [ -x "/usr/games/$program" ] || fail "/usr/games/$program is not installed"
+  found=$(PATH=$session_path command -v "$program" || true)
+  [ "$found" = "/usr/games/$program" ] || fail "$program on a session's PATH ($session_path) is '$found'"
 done
-pass "crossword and crossword-replay in /usr/bin"
+pass "crossword and crossword-replay in /usr/games, on a session's PATH"
 
 desktop=/usr/share/applications/crossword.desktop
 [ -f "$desktop" ] || fail "$desktop is not installed"
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
-grep -qx 'Exec=crossword' "$desktop" || fail "the desktop entry does not start crossword"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = "crossword --user-data" ] || fail "the desktop entry starts '$exec_line', not 'crossword --user-data'"
 pass "the desktop entry"
 
-# The PNG header's width and height, big-endian at bytes 16 and 20.
+metainfo=/usr/share/metainfo/$METAINFO
+[ -f "$metainfo" ] || fail "$metainfo is not installed"
+report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+pass "the AppStream metainfo"
+
+# The PNG header's width and height, big-endian at bytes 16 and 20, and its colour type at
+# byte 25 (6: RGBA).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
-icon=/usr/share/icons/hicolor/${ICON_SIZE}x${ICON_SIZE}/apps/crossword.png
-[ -f "$icon" ] || fail "$icon is not installed"
-[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
-[ "$(png_size "$icon")" = "${ICON_SIZE}x${ICON_SIZE}" ] || fail "$icon is $(png_size "$icon"), not ${ICON_SIZE}x${ICON_SIZE}"
-pass "the icon"
+png_colour_type() { od -An -tu1 -j25 -N1 "$1" | tr -d ' '; }
+for size in "${ICON_SIZES[@]}"; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/crossword.png
+  [ -f "$icon" ] || fail "$icon is not installed"
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+  [ "$(png_colour_type "$icon")" = 6 ] || fail "$icon has no alpha channel (colour type $(png_colour_type "$icon"))"
+done
+pass "the icons, ${ICON_SIZES[*]} pixels, RGBA"
 
 # Some slimmed systems leave manual pages out (dpkg path-exclude): then the package's own are read.
 man_dir=/usr/share/man/man6
 if [ ! -f "$man_dir/crossword.6.gz" ] && grep -qs 'path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
   echo "check_package: note: dpkg leaves manual pages out here; checking the package's copies"
-  dpkg-deb -x "$deb" "$work/unpacked"
   man_dir="$work/unpacked/usr/share/man/man6"
 else
   [ "$(man -w 6 crossword)" = "$man_dir/crossword.6.gz" ] || fail "man 6 crossword finds $(man -w 6 crossword 2>&1)"
@@ -165,7 +201,7 @@ mkdir "$play"
 # Any key leaves the title page; h then i both go into the first cell (typing does not move the
 # cursor), so I stays; Esc asks whether to save, Y saves.
 status=0
-(cd "$play" && /usr/bin/crossword-replay --out shots Space h i Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
+(cd "$play" && /usr/games/crossword-replay --out shots Space h i Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
   status=$?
 [ "$status" -eq 0 ] || fail "the installed crossword-replay ended with status $status: $(cat "$work/replay.err")"
 grep -q '"ended": true' "$work/replay.out" || fail "the run did not end: $(cat "$work/replay.out")"
@@ -187,15 +223,15 @@ expect_progress() {
 expect_progress I 1
 # The next game offers it: C continues, with the cursor on cell 1; a goes into cell 2.
 status=0
-(cd "$play" && /usr/bin/crossword-replay --out shots Space C Right a Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
+(cd "$play" && /usr/games/crossword-replay --out shots Space C Right a Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
   status=$?
 [ "$status" -eq 0 ] || fail "continuing, crossword-replay ended with status $status: $(cat "$work/replay.err")"
 expect_progress IA 2
-pass "crossword-replay from /usr/bin played, saved and continued a game"
+pass "crossword-replay from /usr/games played, saved and continued a game"
 
 # --- The installed crossword without a display: one line on standard error, status 1. ---
 status=0
-(cd "$play" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 /usr/bin/crossword \
+(cd "$play" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 /usr/games/crossword \
   >"$work/game.out" 2>"$work/game.err" </dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "without a display crossword ended with status $status, not 1: $(cat "$work/game.err")"
 [ ! -s "$work/game.out" ] || fail "without a display crossword wrote to standard output: $(cat "$work/game.out")"
@@ -209,9 +245,13 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 else
   start_private_xvfb "$work"
   window_dir="$work/window"
-  mkdir "$window_dir"
-  (cd "$window_dir" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$xvfb_display" \
-    /usr/bin/crossword >"$work/window.out" 2>"$work/window.err" </dev/null) &
+  mkdir -p "$window_dir/data"
+  # The desktop entry's command as a session starts it: by name on the session's PATH, with
+  # a home and data folder of the check's own.
+  read -r -a command_line <<<"$exec_line"
+  (cd "$window_dir" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$xvfb_display" PATH="$session_path" \
+    HOME="$window_dir" XDG_DATA_HOME="$window_dir/data" \
+    "${command_line[@]}" >"$work/window.out" 2>"$work/window.err" </dev/null) &
   game_pid=$!
   DISPLAY="$xvfb_display" timeout "$WINDOW_TIMEOUT" \
     xdotool search --sync --name "DAVENFOLD Crossword" >"$work/window-id" 2>/dev/null ||
@@ -228,15 +268,16 @@ else
   wait "$watchdog_pid" 2>/dev/null || true
   [ ! -e "$work/killed" ] || fail "crossword did not end within $EXIT_TIMEOUT s of SIGTERM"
   [ "$status" -eq 0 ] || fail "after SIGTERM crossword ended with status $status: $(cat "$work/window.err")"
-  [ ! -e "$window_dir/ruzud7.sav" ] || fail "crossword saved a progress file on SIGTERM"
-  pass "crossword from /usr/bin opened its window and ended with status 0 on SIGTERM"
+  saved=$(find "$window_dir" -name ruzud7.sav)
+  [ -z "$saved" ] || fail "crossword saved a progress file on SIGTERM: $saved"
+  pass "the desktop entry's '$exec_line' opened the window and ended with status 0 on SIGTERM"
 fi
 
 # --- Removing it again. ---
-apt_get remove "$PACKAGE" >"$work/apt.log" 2>&1 || fail "removing the package failed: $(cat "$work/apt.log")"
+apt_get -y -qq remove "$PACKAGE" >"$work/apt.log" 2>&1 || fail "removing the package failed: $(cat "$work/apt.log")"
 we_installed=0
 ! installed "$PACKAGE" || fail "the package is still installed after apt-get remove"
-for file in /usr/bin/crossword /usr/bin/crossword-replay "$desktop" "$icon"; do
+for file in /usr/games/crossword /usr/games/crossword-replay "$desktop" "$metainfo" "$icon"; do
   [ ! -e "$file" ] || fail "$file is still there after removing the package"
 done
 pass "removed again"

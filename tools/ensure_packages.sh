@@ -1,5 +1,35 @@
 # Installs the Debian packages given as arguments that are not installed yet; uses sudo when
-# not run as root. Sourced by run.sh, test.sh and .ci/run.
+# not run as root. Sourced by run.sh, test.sh, .ci/run and tools/check_package.sh.
+
+# How long apt_get waits for another apt-get or dpkg to let go of the package lock.
+APT_LOCK_WAIT=${APT_LOCK_WAIT:-300}
+
+# apt-get as root, non-interactive, waiting for the package lock instead of failing when another
+# installation holds it: dpkg's lock through apt's DPkg::Lock::Timeout, the locks of the package
+# lists (apt-get update) and of the download folder by trying again every few seconds.
+apt_get() {
+  local sudo=() deadline=$((SECONDS + APT_LOCK_WAIT)) errors status
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  errors=$(mktemp)
+  while true; do
+    status=0
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>"$errors" ||
+      status=$?
+    if [ "$status" -ne 0 ] && [ "$SECONDS" -lt "$deadline" ] &&
+      grep -q -e 'Could not get lock' -e 'Unable to acquire the dpkg frontend lock' "$errors"; then
+      echo "apt-get: waiting for the package lock: $(grep -m1 'Could not get lock' "$errors" | sed 's/^E: //')" >&2
+      sleep 5
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
+}
+
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -10,25 +40,23 @@ ensure_packages() {
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-  fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the game and its tests needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev libbenchmark-dev)
+# What building and playing the game needs (./run.sh).
+BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev)
 
-# What the end-to-end test of the window needs: an X server without a screen, key presses,
-# screenshots and picture comparison, window and keyboard queries.
-TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils x11-xserver-utils)
+# What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
+# end-to-end test of the window an X server without a screen, key presses, screenshots and
+# picture comparison, window and keyboard queries.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils)
 
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
-# and the linter.
+# and the linter; for the package, its build and check tools.
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
+PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3.

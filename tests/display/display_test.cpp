@@ -36,6 +36,8 @@ struct MappedRow {
   float worldY;
   int pixelRow;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const MappedRow& c, std::ostream* os) { *os << "world y " << c.worldY; }
 
 class BoardMappingTest : public ::testing::TestWithParam<MappedRow> {};
 
@@ -269,6 +271,8 @@ struct InvalidCall {
   const char* operation;
   std::function<void(Display&)> call;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const InvalidCall& c, std::ostream* os) { *os << c.name; }
 
 class InvalidArgumentTest : public ::testing::TestWithParam<InvalidCall> {};
 

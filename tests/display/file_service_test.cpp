@@ -62,6 +62,8 @@ struct IntegerCase {
   int error;
   int value;  // the value read, or the untouched start value -1
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 

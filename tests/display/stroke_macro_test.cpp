@@ -63,6 +63,8 @@ struct MoveCase {
   const char* macro;
   int dx, dy;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.macro; }
 
 class ScaledMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
@@ -223,6 +225,8 @@ struct BadMacro {
   const char* name;
   std::string macro;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const BadMacro& c, std::ostream* os) { *os << c.name; }
 
 class MalformedMacroTest : public ::testing::TestWithParam<BadMacro> {};
 

@@ -166,6 +166,8 @@ struct DamagedFile {
   std::string letters;   // the first letters loaded
   int cursorOnContinue;  // where Continue puts the cursor
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedFile> {};
 

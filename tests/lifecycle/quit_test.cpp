@@ -84,6 +84,8 @@ struct LockCase {
   std::uint8_t flagsInPlay;
   std::uint8_t flagsAtEnd;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class NumLockTest : public ::testing::TestWithParam<LockCase> {};
 
@@ -128,6 +130,8 @@ struct CloseCase {
   bool ends;                   // the run ends (at the farewell screen) without more keys
   bool savePromptUp;           // otherwise: the Save prompt waits
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseRequestTest : public ::testing::TestWithParam<CloseCase> {};
 

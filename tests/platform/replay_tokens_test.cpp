@@ -17,6 +17,8 @@ struct TokenCase {
   std::string text;
   KeyEvent event;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class KeyTokenTest : public ::testing::TestWithParam<TokenCase> {};
 

@@ -25,6 +25,8 @@ struct MoveList {
   int rowStep, columnStep;
   std::vector<Move> moves;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const MoveList& c, std::ostream* os) { *os << c.name; }
 
 // Reversing every pair of a list gives the list of the opposite direction.
 MoveList Reversed(const char* name, const MoveList& list) {
@@ -192,6 +194,8 @@ struct MarkRows {
   int cursorX, cursorY;
   int firstScreenRow;
 };
+// GoogleTest shows the case by this, not as the bytes of the struct.
+void PrintTo(const MarkRows& c, std::ostream* os) { *os << "cell " << c.cell; }
 
 class CursorMarkTest : public ::testing::TestWithParam<MarkRows> {};
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -93,5 +94,8 @@ inline std::string StepName(FakeFileSystem::Step step) {
   }
   return "Unknown";
 }
+
+// GoogleTest shows a step by its name, not as the bytes of the enum.
+inline void PrintTo(FakeFileSystem::Step step, std::ostream* os) { *os << StepName(step); }
 
 }  // namespace crossword::testing

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/keyboard.h"
@@ -36,6 +39,17 @@ struct KeyCase {
   std::vector<KeyEvent> keys;
   bool taken;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+// The case's description as a test name: letters and digits kept, everything else "_".
+std::string CaseName(const testing::TestParamInfo<KeyCase>& info) {
+  std::string name;
+  for (const char ch : std::string_view(info.param.what)) {
+    name += std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
+  }
+  return name;
+}
 
 class KeyTableTest : public testing::TestWithParam<KeyCase> {};
 
@@ -101,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"a modifier alone", Press("Shift", "ShiftLeft", kShift), {}, false},
         KeyCase{"a dead key", Press("Dead", "Equal"), {}, false},
         KeyCase{"a character code page 437 lacks", Press("\xE2\x82\xAC", "KeyE", kCtrl | kAlt), {}, false},
-        KeyCase{"an unknown named key", Press("AudioVolumeUp", "AudioVolumeUp"), {}, false}));
+        KeyCase{"an unknown named key", Press("AudioVolumeUp", "AudioVolumeUp"), {}, false}),
+    CaseName);
 
 TEST(FullScreenKeyTest, AltEnterSwitchesOncePerPressAndIsNoGameKey) {
   const WebInput press = TranslateKeyDown(Press("Enter", "Enter", kAlt));
