@@ -36,7 +36,9 @@ constexpr int kSamples = 8;  // per axis, inside each icon pixel
 class OneKeyHost : public crossword::Host {
  public:
   explicit OneKeyHost(crossword::KeyQueue& queue) : queue_(queue) {}
-  void AwaitInput(std::chrono::milliseconds /*timeout*/) override { queue_.Push({crossword::KeyEvent::Kind::kCharacter, ' '}); }
+  void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
+    queue_.Push({crossword::KeyEvent::Kind::kCharacter, ' '});
+  }
 
  private:
   crossword::KeyQueue& queue_;

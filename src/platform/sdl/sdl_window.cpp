@@ -30,9 +30,9 @@ bool SdlWindow::Create(bool fullScreen, std::string& error) {
 
 void SdlWindow::SetIcon() {
   // SDL copies the pixels; the surface only lends them the table.
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(kWindowIconPixels), kWindowIconSize,
-                                                         kWindowIconSize, 32, kWindowIconSize * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(kWindowIconPixels), kWindowIconSize, kWindowIconSize,
+                                         32, kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
@@ -60,8 +60,8 @@ bool SdlWindow::IsFullScreen() const {
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_GetWindowSize(window_, &width, &height);
   int top = 0, left = 0, bottom = 0, right = 0;
-  const bool framed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-                      top + left + bottom + right > 0;
+  const bool framed =
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
   return !framed && x == display.x && y == display.y && width == display.w && height == display.h;
 }
 
