@@ -108,7 +108,8 @@ TEST_F(MoveOldProgressTest, AFailedMoveKeepsTheOldFileInUse) {
 TEST(MoveOldProgressAcrossTest, CopiesThenRemoves) {
   TempDir home;
   const fs::path shm = "/dev/shm";
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (::stat(shm.c_str(), &b) != 0 || ::stat(home.Path().c_str(), &a) != 0 || a.st_dev == b.st_dev) {
     GTEST_SKIP() << "no second file system at /dev/shm";
   }

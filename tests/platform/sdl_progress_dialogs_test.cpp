@@ -17,11 +17,17 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
     std::vector<std::string> buttons;
   };
   const Case cases[] = {
-      {SaveFailedDialog("ruzud7.sav", file_error::kDiskFull), cwd + "/ruzud7.sav", "the disk is full",
+      {SaveFailedDialog("ruzud7.sav", file_error::kDiskFull),
+       cwd + "/ruzud7.sav",
+       "the disk is full",
        {"Try again", "Quit without saving"}},
-      {SaveFailedDialog("/data/./x/ruzud7.sav", file_error::kPermissionDenied), "/data/x/ruzud7.sav",
-       "permission denied", {"Try again", "Quit without saving"}},
-      {SaveFailedDialog("/d/ruzud7.sav", file_error::kPathFileAccess), "/d/ruzud7.sav", "a folder is in the way",
+      {SaveFailedDialog("/data/./x/ruzud7.sav", file_error::kPermissionDenied),
+       "/data/x/ruzud7.sav",
+       "permission denied",
+       {"Try again", "Quit without saving"}},
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kPathFileAccess),
+       "/d/ruzud7.sav",
+       "a folder is in the way",
        {"Try again", "Quit without saving"}},
       {UnreadableDialog("/d/ruzud7.sav", file_error::kPermissionDenied), "/d/ruzud7.sav", "permission denied", {"OK"}},
       {ReplaceUnreadableDialog("/d/ruzud7.sav"), "/d/ruzud7.sav", "", {"Replace it", "Keep the old file"}},

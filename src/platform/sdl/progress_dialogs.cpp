@@ -18,15 +18,16 @@ std::string FullPath(const std::string& path) {
 
 DialogText SaveFailedDialog(const std::string& path, int failure) {
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) + "\nbecause " + std::string(FailureReason(failure)) +
-              ".\n\nMake room or mend the cause, then try again; or quit and lose the letters of this game.",
+          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + std::string(FailureReason(failure)) +
+              ".\n\nTry again once that is mended, or quit and lose this game's letters.",
           {"Try again", "Quit without saving"}};
 }
 
 DialogText UnreadableDialog(const std::string& path, int failure) {
   return {"Crossword: the saved game cannot be read",
-          "A saved game is there but cannot be read:\n" + FullPath(path) + "\n(" + std::string(FailureReason(failure)) +
-              ").\n\nThe board starts empty. The file is left as it is; you will be asked before a save replaces it.",
+          "A saved game is there but cannot be read:\n" + FullPath(path) +
+              "\nThe reason: " + std::string(FailureReason(failure)) +
+              ".\n\nThe board starts empty. The file is kept as it is:\nyou will be asked before a save replaces it.",
           {"OK"}};
 }
 
@@ -52,8 +53,12 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
                                 static_cast<int>(buttons.size()),
                                 buttons.data(),
                                 nullptr};
+  if (showPicture_) showPicture_();
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+  const int shown = SDL_ShowMessageBox(&data, &pressed);
+  // The keys go back to the game's window, which the dialog took them from.
+  if (parent_ != nullptr) SDL_RaiseWindow(parent_);
+  if (shown != 0) {
     std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
     return text.buttons.size() - 1;
   }

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lifecycle/progress_questions.h"
@@ -25,7 +27,10 @@ DialogText ReplaceUnreadableDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
  public:
-  explicit ProgressDialogs(SDL_Window* parent) : parent_(parent) {}
+  // `showPicture` brings the window up to date first, so that the dialog stands over what the
+  // game has drawn so far.
+  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture)
+      : parent_(parent), showPicture_(std::move(showPicture)) {}
 
   SaveFailureAnswer SaveFailed(const std::string& path, int failure) override;
   void ProgressUnreadable(const std::string& path, int failure) override;
@@ -36,6 +41,7 @@ class ProgressDialogs : public ProgressQuestions {
   std::size_t Show(const DialogText& text, SDL_MessageBoxFlags kind);
 
   SDL_Window* parent_;
+  std::function<void()> showPicture_;
 };
 
 }  // namespace crossword::sdl

@@ -38,6 +38,8 @@ class SdlHost : public Host {
   void AwaitInput(std::chrono::milliseconds timeout) override;
   void KeyboardFlagsWritten(std::uint8_t flags) override;
 
+  // Shows the game's picture now if it changed since it was last shown.
+  void ShowPicture() { PresentIfChanged(); }
   // Keeps showing the picture the game left until a key, a click, the close button or a signal.
   void AwaitDismissal();
   // SIGTERM or SIGHUP arrived: the run ends without waiting for anything.

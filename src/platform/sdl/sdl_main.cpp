@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   Keyboard keyboard(queue, host, host.ReadLockStates());
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
-  sdl::ProgressDialogs dialogs(host.Window());
+  sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });
   Game game{display, keyboard, files};
   game.progressPath = progressPath;
   game.questions = &dialogs;
