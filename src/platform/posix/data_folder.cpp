@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>  // renameat2
 
 #include <cerrno>
 #include <cstdlib>

@@ -53,8 +53,8 @@ std::string ProgressInDataFolder() {
     std::fprintf(stderr, "crossword: no home folder is known; the progress file stays in the current folder\n");
     return kSaveFileName;
   }
-  const std::string path = ProgressIn(folder);
-  const std::string old = home + "/" + kSaveFileName;
+  std::string path = ProgressIn(folder);
+  std::string old = home + "/" + kSaveFileName;
   std::string error;
   switch (crossword::MoveOldProgress(old, path, error)) {
     case OldProgress::kNone:
