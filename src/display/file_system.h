@@ -33,7 +33,9 @@ class FileSystem {
   virtual int OpenForReading(const std::string& name, Handle& handle) = 0;
   // Reads up to `size` bytes; `got` is 0 at the end of the file.
   virtual int Read(Handle handle, char* buffer, std::size_t size, std::size_t& got) = 0;
-  // Creates a new empty file in the folder of `target`, under a name of its own.
+  // Creates a new empty file in the folder of `target`, under a name of its own, with the
+  // permission bits of an existing `target`. Fails when `target` is a file the player has kept
+  // from being written (write-protected, or not theirs).
   virtual int CreateTemporary(const std::string& target, Handle& handle, std::string& name) = 0;
   // Writes all of `bytes`; a short write is a failure.
   virtual int Write(Handle handle, std::string_view bytes) = 0;

@@ -5,6 +5,7 @@
 #include "board/cell_glyphs.h"
 #include "board/notice_panel.h"
 #include "data/lifecycle_texts.h"
+#include "lifecycle/progress_questions.h"
 #include "lifecycle/prompt.h"
 #include "play/cursor.h"
 
@@ -60,17 +61,36 @@ void Renew(Game& game) {
   b.resumed = 0;
 }
 
-const char* Reason(int error) {
-  switch (error) {
-    case file_error::kDiskFull: return "the disk is full";
-    case file_error::kPermissionDenied: return "permission denied";
-    case file_error::kDeviceIo: return "device input/output error";
-    case file_error::kPathNotFound: return "path not found";
-    case file_error::kTooManyFiles: return "too many open files";
-    case file_error::kBadFileName: return "bad file name";
-    case file_error::kFileNotFound: return "file not found";
-    default: return "path/file access error";
+// Writes the progress file once; returns the first failure, 0 when the file is saved. Each
+// step that fails is recorded and the next one is tried; the old file stays as it was until
+// the new one is complete on the disk.
+int WriteProgress(Game& game) {
+  std::string line;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const char letter = game.board.Letter(cell);
+    line += letter == kEmptyCell ? kEmptyByte : letter;
   }
+  int failure = file_error::kNone;
+  auto step = [&](int error) {
+    Record(game, error);
+    if (failure == file_error::kNone) failure = error;
+  };
+  OutputFile out;
+  step(game.files.OpenForWriting(game.progressPath, out));
+  step(out.WriteText(line));
+  step(out.WriteLineEnd());
+  step(out.WriteInteger(game.board.cursorCell));
+  step(out.WriteLineEnd());
+  step(out.Close());
+  return failure;
+}
+
+void Tell(Game& game, const std::string& what) {
+  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
+}
+
+std::string Because(int failure) {
+  return std::string(FailureReason(failure)) + " (error " + std::to_string(failure) + ")";
 }
 
 }  // namespace
@@ -79,9 +99,18 @@ void LoadProgress(Game& game) {
   BoardState& b = game.board;
   // From here on every failure is caught: its number goes to lastError and the run goes on.
   InputFile file;
-  const int opened = game.files.OpenForReading(kSaveFileName, file);
-  // Missing, unusable or unreadable: there is no saved game.
-  if (opened != file_error::kNone) return Record(game, opened);
+  const int opened = game.files.OpenForReading(game.progressPath, file);
+  if (opened != file_error::kNone) {
+    Record(game, opened);
+    // A file that is there but cannot be read is no saved game to offer, yet it is not thrown
+    // away: the player is told, and asked before a save replaces it.
+    if (MeansUnreadable(opened)) {
+      game.unreadableProgress = opened;
+      Tell(game, "cannot read " + game.progressPath + ": " + Because(opened));
+      if (game.questions != nullptr) game.questions->ProgressUnreadable(game.progressPath, opened);
+    }
+    return;
+  }
   std::string line;
   // An empty file holds no saved game either.
   if (const int error = file.ReadLine(line)) return Record(game, error);
@@ -126,28 +155,19 @@ void AskContinueOrRenew(Game& game) {
 }
 
 void SaveProgress(Game& game) {
-  std::string line;
-  for (int cell = 1; cell <= kCellCount; ++cell) {
-    const char letter = game.board.Letter(cell);
-    line += letter == kEmptyCell ? kEmptyByte : letter;
+  if (game.unreadableProgress != file_error::kNone &&
+      (game.questions == nullptr || !game.questions->ReplaceUnreadable(game.progressPath))) {
+    Tell(game, "not saved: " + game.progressPath + " could not be read at the start and is kept as it is");
+    return;
   }
-  // Each step that fails is recorded and the next one is tried; the old file stays as it was
-  // until the new one is complete on the disk.
-  int failure = file_error::kNone;
-  auto step = [&](int error) {
-    Record(game, error);
-    if (failure == file_error::kNone) failure = error;
-  };
-  OutputFile out;
-  step(game.files.OpenForWriting(kSaveFileName, out));
-  step(out.WriteText(line));
-  step(out.WriteLineEnd());
-  step(out.WriteInteger(game.board.cursorCell));
-  step(out.WriteLineEnd());
-  step(out.Close());
-  if (failure != file_error::kNone && game.errorLog != nullptr) {
-    *game.errorLog << "crossword: could not save " << kSaveFileName << ": " << Reason(failure) << " (error " << failure
-                   << ")\n";
+  for (;;) {
+    const int failure = WriteProgress(game);
+    if (failure == file_error::kNone) return;
+    Tell(game, "could not save " + game.progressPath + ": " + Because(failure));
+    if (game.questions == nullptr ||
+        game.questions->SaveFailed(game.progressPath, failure) != SaveFailureAnswer::kTryAgain) {
+      return;
+    }
   }
 }
 

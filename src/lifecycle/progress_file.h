@@ -5,8 +5,6 @@
 
 namespace crossword {
 
-inline constexpr const char* kSaveFileName = "ruzud7.sav";
-
 void LoadProgress(Game& game);
 void AskContinueOrRenew(Game& game);
 void SaveProgress(Game& game);

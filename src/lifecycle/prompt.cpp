@@ -23,12 +23,9 @@ char WaitForAnswer(Game& game, char first, char second, PromptClose close) {
   for (;;) {
     const std::string key = k.WaitKey();
     if (key.empty()) {
-      if (k.TerminateRequested()) {
+      if (k.TerminateRequested() || (k.TakeCloseRequest() && close == PromptClose::kEnds)) {
         game.endRequested = 1;
-        return 0;
-      }
-      if (k.TakeCloseRequest() && close == PromptClose::kEnds) {
-        game.endRequested = 1;
+        game.closedByHost = 1;
         return 0;
       }
       continue;

@@ -48,7 +48,10 @@ void ShowTitlePage(Game& game) {
 
   // Any key with a character code goes on, Esc included. A request to close or end the
   // program ends it here: nothing has been played yet.
-  if (game.keyboard.WaitKey().empty()) game.endRequested = 1;
+  if (game.keyboard.WaitKey().empty()) {
+    game.endRequested = 1;
+    game.closedByHost = 1;
+  }
 }
 
 void LeaveTitlePage(Game& game) {

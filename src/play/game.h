@@ -16,7 +16,10 @@
 
 namespace crossword {
 
+class ProgressQuestions;
+
 inline constexpr int kClueCount = 29;
+inline constexpr const char* kSaveFileName = "ruzud7.sav";
 
 struct Game {
   Game(Display& d, Keyboard& k, FileService& f) : display(d), keyboard(k), files(f) {}
@@ -44,8 +47,18 @@ struct Game {
   // The host asked to end the run at a point where nothing is left unsaved (the title page,
   // the Continue/Renew prompt) or at once (a termination signal).
   std::int16_t endRequested = 0;
+  // The run is ending because the host asked it to (its close button): once the game's own
+  // end steps are done, nothing waits for the player any more.
+  std::int16_t closedByHost = 0;
   // Where a failed save is reported; the game's screen has no place for it.
   std::ostream* errorLog = &std::cerr;
+  // The progress file: ruzud7.sav in the current folder unless the host keeps it elsewhere.
+  std::string progressPath = kSaveFileName;
+  // Whom to ask when the progress file fails; none: a failed save is given up, an unreadable
+  // saved game is kept.
+  ProgressQuestions* questions = nullptr;
+  // The failure number of a progress file that was there at start-up but could not be read.
+  int unreadableProgress = 0;
 
   // The integer variables a stroke macro can name; the handle is the index.
   std::span<const std::int16_t> StrokeVariables() const { return {&glyphColour, 1}; }

@@ -66,10 +66,14 @@ void RunMainLoop(Game& game) {
     // A termination cannot wait for an answer: the run ends at once, without saving.
     if (game.keyboard.TerminateRequested()) {
       game.endRequested = 1;
+      game.closedByHost = 1;
       return;
     }
     // The host asking to close is answered like Esc: the player is asked about saving.
-    if (game.keyboard.TakeCloseRequest()) key = game.escKey;
+    if (game.keyboard.TakeCloseRequest()) {
+      key = game.escKey;
+      game.closedByHost = 1;
+    }
     DispatchKey(game, UpperCaseKey(key));
   }
 }

@@ -268,4 +268,124 @@ run_scenario close "" \
   w=w shot:typed \
   signal:INT=Close shot:save-prompt
 
+# --- 4 to 6 need a window manager: the close button is the window manager's (Alt+F4 in
+# openbox), and so is the focus of a dialog. ---
+if ! command -v openbox >/dev/null; then
+  echo "close button, dialog and data folder: skipped, openbox is not installed"
+  echo "PASS"
+  exit 0
+fi
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+sleep 0.5
+
+# Starts the window program in DIR with ARGS and waits for its window.
+#   start_game DIR [ENV=VALUE...] -- [ARG...]
+start_game() {
+  local dir=$1 environment=()
+  shift
+  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+  shift
+  (cd "$dir" && exec env "${environment[@]}" "$crossword" "$@" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
+  game_pid=$!
+  window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
+    fail "no window appeared"
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
+
+# Waits at most SECONDS for the program to end and checks its exit status.
+await_end() { # await_end NAME SECONDS
+  local name=$1 deadline=$((SECONDS + $2)) status
+  while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -le "$deadline" ]; do sleep 0.05; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$name: the program is still running after $2 s"
+  set +e
+  wait "$game_pid"
+  status=$?
+  set -e
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "$name: exit status $status"
+}
+
+# Waits for a dialog whose title starts with TITLE.
+await_dialog() { # await_dialog NAME TITLE
+  local _ tree
+  for _ in $(seq 100); do
+    tree=$(xwininfo -root -tree)
+    grep -q "\"$2" <<<"$tree" && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "$1: the program ended instead of showing \"$2\""
+    sleep 0.1
+  done
+  fail "$1: no dialog \"$2\""
+}
+
+# --- 4. The close button at the title page ends the run at once, without a second close; the
+# farewell still goes to standard output, as plain text since that is no terminal. ---
+echo "close at the title page:"
+mkdir -p "$work/title-close"
+start_game "$work/title-close" --
+start_ns=$(date +%s%N)
+xdotool key alt+F4
+while kill -0 "$game_pid" 2>/dev/null && (($(date +%s%N) - start_ns < 1000000000)); do sleep 0.02; done
+kill -0 "$game_pid" 2>/dev/null && fail "title close: the program is still running a second after the close"
+echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the close"
+await_end "title close" 1
+grep -q "Your Comments Are Welcome" "$work/title-close/stdout" || fail "title close: no farewell on standard output"
+if grep -q $'\x1b' "$work/title-close/stdout"; then fail "title close: colour codes on a pipe"; fi
+[ ! -e "$work/title-close/ruzud7.sav" ] || fail "title close: a progress file was written"
+echo "  the farewell went to standard output as plain text"
+
+# --- 5. A save that fails is told in a dialog; Try again saves once the cause is gone, and
+# the window then goes away without waiting at the farewell. ---
+echo "failed save:"
+dir="$work/failed-save"
+mkdir -p "$dir"
+{ head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
+chmod 444 "$dir/ruzud7.sav"
+start_game "$dir" --
+xdotool key space
+sleep 0.3
+xdotool key q
+sleep 0.3
+xdotool key alt+F4
+sleep 0.3
+xdotool key y
+await_dialog "failed save" "Crossword: the game was not saved"
+import -window root "$work/failed-save.png" 2>/dev/null || true
+grep -q "could not save .*ruzud7.sav: permission denied" "$dir/stderr" || fail "failed save: stderr says $(cat "$dir/stderr")"
+echo "  the dialog is up; stderr: $(cat "$dir/stderr")"
+kill -0 "$game_pid" 2>/dev/null || fail "failed save: the program ended with the dialog"
+chmod 644 "$dir/ruzud7.sav"
+xdotool key Return
+await_end "failed save" 5
+[ "$(head -c 1 "$dir/ruzud7.sav")" = "Q" ] || fail "failed save: Try again did not save the letter"
+[ "$(stat -c %a "$dir/ruzud7.sav")" = "644" ] || fail "failed save: the file's permission bits changed"
+[ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "failed save: a temporary file was left"
+echo "  Try again saved it, and the window went away"
+
+# --- 6. Started as the menu starts it, the game keeps its progress in the data folder, and
+# the file an earlier version left in the home folder moves there once. ---
+echo "menu launch:"
+home="$work/home"
+elsewhere="$work/elsewhere"
+mkdir -p "$home" "$elsewhere"
+{ printf 'CAT'; head -c 122 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$home/ruzud7.sav"
+start_game "$elsewhere" -u XDG_DATA_HOME HOME="$home" -- --user-data
+data="$home/.local/share/crossword"
+xdotool key space
+sleep 0.3
+xdotool key c
+sleep 0.3
+xdotool key x
+sleep 0.3
+xdotool key alt+F4
+sleep 0.3
+xdotool key y
+await_end "menu launch" 5
+[ ! -e "$home/ruzud7.sav" ] || fail "menu launch: the old file is still in the home folder"
+[ "$(head -c 3 "$data/ruzud7.sav")" = "XAT" ] || fail "menu launch: the data folder's file is not the moved game, played on"
+[ "$(stat -c %a "$data")" = "700" ] || fail "menu launch: the data folder is not private"
+[ -z "$(ls -A "$elsewhere" | grep -v '^std')" ] || fail "menu launch: something was left in the current folder"
+echo "  the old game moved to $data, was offered, played on and saved there"
+
 echo "PASS"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "lifecycle/progress_questions.h"
 #include "support/display_fixture.h"
 #include "support/game_harness.h"
 #include "support/screen_facts.h"
@@ -248,6 +249,140 @@ INSTANTIATE_TEST_SUITE_P(EachStep, FailedSaveOfProgressTest,
                          ::testing::Values(Step::kCreateTemporary, Step::kWrite, Step::kFlush, Step::kClose,
                                            Step::kRename),
                          [](const ::testing::TestParamInfo<Step>& info) { return testing::StepName(info.param); });
+
+// Answers the game's questions from a script and remembers what it was asked.
+struct FakeQuestions : ProgressQuestions {
+  std::vector<SaveFailureAnswer> saveAnswers;  // one per failed save; then Quit without saving
+  bool replace = false;
+  std::vector<std::string> asked;
+
+  SaveFailureAnswer SaveFailed(const std::string& path, int failure) override {
+    asked.push_back("save failed: " + path + " " + std::to_string(failure));
+    if (saveAnswers.empty()) return SaveFailureAnswer::kQuitWithoutSaving;
+    const SaveFailureAnswer answer = saveAnswers.front();
+    saveAnswers.erase(saveAnswers.begin());
+    return answer;
+  }
+  void ProgressUnreadable(const std::string& path, int failure) override {
+    asked.push_back("unreadable: " + path + " " + std::to_string(failure));
+  }
+  bool ReplaceUnreadable(const std::string& path) override {
+    asked.push_back("replace: " + path);
+    return replace;
+  }
+};
+
+TEST(FailedSaveAnswerTest, TryAgainSavesOnceTheCauseIsGoneAndQuitKeepsTheOldFile) {
+  const std::string old = SaveFile(kCat, " 7 ");
+  struct Case {
+    const char* name;
+    int failures;  // how many times the rename fails
+    std::vector<SaveFailureAnswer> answers;
+    bool saved;
+    std::size_t questions;
+  };
+  using A = SaveFailureAnswer;
+  const Case cases[] = {
+      {"TryAgainOnce", 1, {A::kTryAgain}, true, 1},
+      {"TryAgainTwice", 2, {A::kTryAgain, A::kTryAgain}, true, 2},
+      {"QuitWithoutSaving", 1, {A::kQuitWithoutSaving}, false, 1},
+      {"TryAgainThenQuit", 3, {A::kTryAgain, A::kQuitWithoutSaving}, false, 2},
+  };
+  for (const Case& c : cases) {
+    Resumed h(old);
+    FakeQuestions questions;
+    questions.saveAnswers = c.answers;
+    h.game.questions = &questions;
+    std::ostringstream errors;
+    h.game.errorLog = &errors;
+    h.fs.failAt = Step::kRename;
+    h.fs.failuresLeft = c.failures;
+    h.Text(" r").Text("D").Keys({testing::kEscKey}).Text("y");
+    EXPECT_EQ(h.Run(), 0) << c.name;
+    EXPECT_EQ(h.display.Mode(), DisplayMode::kText) << c.name;
+    ASSERT_EQ(questions.asked.size(), c.questions) << c.name;
+    EXPECT_EQ(questions.asked[0], "save failed: ruzud7.sav 61") << c.name;
+    EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 1), c.saved ? "D" : "C") << c.name;
+    EXPECT_EQ(h.fs.files.size(), 1U) << c.name << ": no temporary file is left";
+    // Every failed attempt is told on the error log as well.
+    const std::string said = errors.str();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(said.begin(), said.end(), '\n')), c.questions) << said;
+  }
+}
+
+TEST(FailedSaveAnswerTest, ASaveThatWorksAsksNothing) {
+  GameHarness h;
+  FakeQuestions questions;
+  h.game.questions = &questions;
+  h.Text(" A").Keys({testing::kEscKey}).Text("y");
+  EXPECT_EQ(h.Run(), 0);
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 1), "A");
+}
+
+TEST(ProgressPathTest, TheHostsPlaceIsReadAndWritten) {
+  GameHarness h;
+  h.game.progressPath = "/data/crossword/ruzud7.sav";
+  h.fs.files["/data/crossword/ruzud7.sav"] = SaveFile(kCat, " 2 ");
+  h.fs.files[kSaveFileName] = SaveFile("DOG" + std::string(122, '\xFF'), " 2 ");
+  h.Text(" c").Text("X").Keys({testing::kEscKey}).Text("y");
+  EXPECT_EQ(h.Run(), 0);
+  EXPECT_EQ(h.game.board.Letter(1), 'C') << "the saved game came from the host's place";
+  EXPECT_EQ(h.fs.files.at("/data/crossword/ruzud7.sav").substr(0, 3), "CXT");
+  EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 3), "DOG") << "the current folder's file is not touched";
+}
+
+// A saved game that is there but cannot be read is told at the start and not replaced at quit
+// unless the player says so; an absent one is no news.
+TEST(UnreadableFileTest, IsToldAndReplacedOnlyWhenThePlayerSaysSo) {
+  struct Case {
+    const char* name;
+    int failure;  // of the open
+    bool haveQuestions;
+    bool replace;
+    std::vector<std::string> asked;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"KeptWhenThePlayerSaysKeep",
+       file_error::kPermissionDenied,
+       true,
+       false,
+       {"unreadable: ruzud7.sav 70", "replace: ruzud7.sav"},
+       false},
+      {"ReplacedWhenThePlayerSaysReplace",
+       file_error::kDeviceIo,
+       true,
+       true,
+       {"unreadable: ruzud7.sav 57", "replace: ruzud7.sav"},
+       true},
+      {"KeptWithNobodyToAsk", file_error::kPermissionDenied, false, false, {}, false},
+      {"AFolderInTheWayIsTold",
+       file_error::kPathFileAccess,
+       true,
+       false,
+       {"unreadable: ruzud7.sav 75", "replace: ruzud7.sav"},
+       false},
+      {"AbsentIsNoNews", file_error::kFileNotFound, true, false, {}, true},
+  };
+  for (const Case& c : cases) {
+    Resumed h(SaveFile(kCat, " 7 "));
+    FakeQuestions questions;
+    questions.replace = c.replace;
+    if (c.haveQuestions) h.game.questions = &questions;
+    std::ostringstream errors;
+    h.game.errorLog = &errors;
+    h.fs.failAt = Step::kOpenForReading;
+    h.fs.failure = c.failure;
+    h.Text(" ").Text("Z").Keys({testing::kEscKey}).Text("y");
+    EXPECT_EQ(h.Run(), 0) << c.name;
+    EXPECT_EQ(questions.asked, c.asked) << c.name;
+    EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 1), c.replaced ? "Z" : "C") << c.name;
+    if (c.failure != file_error::kFileNotFound) {
+      EXPECT_NE(errors.str().find("cannot read ruzud7.sav"), std::string::npos) << c.name << ": " << errors.str();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace crossword

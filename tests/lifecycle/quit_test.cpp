@@ -182,6 +182,33 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"TerminateDuringTheSolutionView", false, {kSpace, kSolution, kTerminate}, true, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
+// Whether the run ended because the host asked: then the window need not wait at the farewell.
+TEST(ClosedByHostTest, TellsAHostClosedRunFromAnEscapedOne) {
+  struct Case {
+    const char* name;
+    std::vector<KeyEvent> keys;
+    bool withSave;
+    int closedByHost;
+  };
+  const Case cases[] = {
+      {"CloseAtTheTitlePage", {kCloseRequest}, false, 1},
+      {"CloseAtTheContinuePrompt", {testing::CharKey(' '), kCloseRequest}, true, 1},
+      {"CloseDuringPlayThenYes", {testing::CharKey(' '), kCloseRequest, testing::CharKey('y')}, false, 1},
+      {"CloseDuringPlayThenNo", {testing::CharKey(' '), kCloseRequest, testing::CharKey('n')}, false, 1},
+      {"TerminateDuringPlay", {testing::CharKey(' '), kTerminate}, false, 1},
+      {"EscThenYes", {testing::CharKey(' '), testing::kEscKey, testing::CharKey('y')}, false, 0},
+      {"EscThenCloseThenNo", {testing::CharKey(' '), testing::kEscKey, kCloseRequest, testing::CharKey('n')}, false, 0},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    if (c.withSave) h.fs.files[kSaveFileName] = "LOB" + std::string(122, '\xFF') + "\r\n 2 \r\n";
+    for (const KeyEvent k : c.keys) h.Keys({k});
+    EXPECT_EQ(h.Run(), 0) << c.name;
+    EXPECT_EQ(h.display.Mode(), DisplayMode::kText) << c.name;
+    EXPECT_EQ(h.game.closedByHost, c.closedByHost) << c.name;
+  }
+}
+
 TEST(SavePromptAfterCloseTest, StillSaves) {
   GameHarness h;
   h.Text(" K").Keys({kCloseRequest}).Text("y");

@@ -1,6 +1,9 @@
 #include "platform/posix/posix_file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,6 +91,95 @@ TEST_F(PosixFileSystemTest, RenameOntoAFolderFailsAndRemovesTheTemporaryFile) {
   EXPECT_NE(Save(service, dir / "ruzud7.sav", "new"), 0);
   EXPECT_EQ(EntriesIn(dir.Path()), 1U);
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "ruzud7.sav"));
+}
+
+namespace fs = std::filesystem;
+
+TEST_F(PosixFileSystemTest, SaveKeepsThePermissionBitsOfTheOldFile) {
+  for (const fs::perms bits : {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all |
+                                   fs::perms::others_read | fs::perms::others_write}) {
+    WriteWholeFile(dir / "ruzud7.sav", "old");
+    fs::permissions(dir / "ruzud7.sav", bits);
+    ASSERT_EQ(Save(service, dir / "ruzud7.sav", "new"), 0);
+    EXPECT_EQ(fs::status(dir / "ruzud7.sav").permissions(), bits) << static_cast<int>(bits);
+    EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), "new");
+  }
+}
+
+TEST_F(PosixFileSystemTest, NewFileFollowsTheUmask) {
+  const mode_t old = ::umask(027);
+  const int saved = Save(service, dir / "ruzud7.sav", "new");
+  ::umask(old);
+  ASSERT_EQ(saved, 0);
+  EXPECT_EQ(fs::status(dir / "ruzud7.sav").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(PosixFileSystemTest, WriteProtectedFileIsNotReplaced) {
+  WriteWholeFile(dir / "ruzud7.sav", "kept");
+  fs::permissions(dir / "ruzud7.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Save(service, dir / "ruzud7.sav", "new"), file_error::kPermissionDenied);
+  EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), "kept");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1U);
+}
+
+// Temporary files as earlier saves leave them when they die in the middle.
+class StaleTemporaryTest : public PosixFileSystemTest {
+ protected:
+  std::string Plant(const std::string& name) {
+    WriteWholeFile(dir / name, "half a save");
+    return dir / name;
+  }
+};
+
+TEST_F(StaleTemporaryTest, SaveRemovesThoseOfDeadWritersOnly) {
+  const std::string dead1 = Plant(".ruzud7.sav.4242.1a2b.0.tmp");
+  const std::string dead2 = Plant(".ruzud7.sav.99.ff.17.tmp");
+  const std::string running = Plant(".ruzud7.sav.1234.5678.0.tmp");
+  // Files that are not this save's temporaries, though they look alike.
+  const std::string others[] = {Plant(".other.sav.1.2.3.tmp"), Plant("ruzud7.sav.1.2.3.tmp"), Plant(".ruzud7.sav.bak")};
+  // A writer that is still at work holds its lock.
+  const int writer = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+  ASSERT_EQ(Save(service, dir / "ruzud7.sav", "new"), 0);
+  EXPECT_FALSE(fs::exists(dead1));
+  EXPECT_FALSE(fs::exists(dead2));
+  EXPECT_TRUE(fs::exists(running));
+  for (const std::string& other : others) EXPECT_TRUE(fs::exists(other)) << other;
+  EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), "new");
+  ::close(writer);
+
+  // Once that writer is gone too, the next save takes its file away.
+  ASSERT_EQ(Save(service, dir / "ruzud7.sav", "newer"), 0);
+  EXPECT_FALSE(fs::exists(running));
+}
+
+TEST_F(StaleTemporaryTest, ALinkOrAFolderUnderSuchANameIsLeftAlone) {
+  WriteWholeFile(dir / "target", "precious");
+  fs::create_symlink(dir / "target", dir / ".ruzud7.sav.1.2.3.tmp");
+  fs::create_directory(dir / ".ruzud7.sav.4.5.6.tmp");
+  ASSERT_EQ(Save(service, dir / "ruzud7.sav", "new"), 0);
+  EXPECT_TRUE(fs::is_symlink(dir / ".ruzud7.sav.1.2.3.tmp"));
+  EXPECT_TRUE(fs::is_directory(dir / ".ruzud7.sav.4.5.6.tmp"));
+  EXPECT_EQ(ReadWholeFile(dir / "target"), "precious");
+}
+
+TEST_F(PosixFileSystemTest, AnOpenSaveHoldsTheLockThatKeepsItsFile) {
+  OutputFile out;
+  ASSERT_EQ(service.OpenForWriting(dir / "ruzud7.sav", out), 0);
+  ASSERT_EQ(out.WriteText("first"), 0);
+  // A second save beside it, as another running game would make, must not take the first
+  // one's temporary file away.
+  PosixFileSystem other;
+  FileService otherService(other);
+  ASSERT_EQ(Save(otherService, dir / "ruzud7.sav", "second"), 0);
+  ASSERT_EQ(out.Close(), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), "first");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1U);
 }
 
 TEST(PosixFailureNumberTest, MapsTheHostsErrors) {

@@ -1,6 +1,9 @@
 // crossword-replay as its users see it: exit statuses, the JSON line and the files it writes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -104,6 +107,74 @@ TEST(ReplayToolTest, SavesInTheCurrentFolderAndOffersItNextTime) {
   EXPECT_EQ(again.exitStatus, 3);
   EXPECT_NE(again.output.find("\"lastError\": 0"), std::string::npos) << again.output;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "pictures/prompt.png"));
+}
+
+TEST(ReplayToolTest, CommandLineByTheUsualConventions) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    const char* inOutput;  // empty: nothing on standard output
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "Usage: crossword-replay"},
+      {{"--version"}, 0, "crossword-replay " CROSSWORD_VERSION "\n"},
+      {{"--out", ""}, 2, ""},
+      {{"--out="}, 2, ""},
+      {{"--bogus", "a"}, 2, ""},
+      {{"--out"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto result = RunReplay(dir.Path().string(), c.arguments);
+    EXPECT_EQ(result.exitStatus, c.status) << c.arguments[0];
+    if (*c.inOutput == '\0') {
+      EXPECT_EQ(result.output, "") << c.arguments[0];
+    } else {
+      EXPECT_NE(result.output.find(c.inOutput), std::string::npos) << result.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << c.arguments[0] << " played no game";
+  }
+}
+
+TEST(ReplayToolTest, HelpListsEveryToken) {
+  TempDir dir;
+  const std::string help = RunReplay(dir.Path().string(), {"--help"}).output;
+  for (const char* token : {"Space", "Esc", "Enter", "Tab",     "Backspace", "Up",    "Down",     "Left", "Right",
+                            "Home",  "End", "PgUp",  "PgDn",    "Ins",       "Del",   "F1",       "F10",  "KP2",
+                            "KP4",   "KP6", "KP8",   "NumLock", "CapsLock",  "Close", "shot:NAME"}) {
+    EXPECT_NE(help.find(std::string(" ") + token + " "), std::string::npos) << token;
+  }
+}
+
+// A link planted where the tool writes is replaced by the tool's file; what it points to stays.
+TEST(ReplayToolTest, NeverWritesThroughASymbolicLink) {
+  TempDir dir;
+  TempDir elsewhere;
+  for (const char* name : {"title.png", "final.png", "final.txt", "final.attr"}) {
+    testing::WriteWholeFile(elsewhere / name, "precious");
+    std::filesystem::create_symlink(elsewhere / name, dir.Path() / name);
+  }
+  const auto result = RunReplay(dir.Path().string(), {"shot:title", "Space", "Esc", "n"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  for (const char* name : {"title.png", "final.png", "final.txt", "final.attr"}) {
+    EXPECT_EQ(ReadWholeFile(elsewhere / name), "precious") << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.Path() / name)) << name;
+    EXPECT_GT(std::filesystem::file_size(dir.Path() / name), 8U) << name;
+  }
+  const testing::PalettePng final = ReadPalettePng(dir / "final.png");
+  EXPECT_TRUE(final.ok) << final.error;
+  EXPECT_EQ(final.frame.width, 640);
+  // Nothing but what the tool writes is left beside them.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
+}
+
+TEST(ReplayToolTest, AReportThatCannotBeWrittenIsAFailure) {
+  TempDir dir;
+  const std::string command =
+      "cd '" + dir.Path().string() + "' && '" CROSSWORD_REPLAY_PATH "' Space Esc n >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/code_page_437.h"
 #include "display/colours.h"
 #include "display/display.h"
+#include "display/utf8.h"
 #include "platform/sdl/farewell_printer.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -177,6 +178,84 @@ TEST(SdlFarewellTest, RowTwentyFiveAndBlinkingAreLeftOut) {
   EXPECT_EQ(out.find("TWENTY"), std::string::npos);
   EXPECT_EQ(out.find("\x1b[5"), std::string::npos);
   EXPECT_TRUE(out.ends_with("\x1b[0m\n"));
+}
+
+std::vector<std::string> Lines(const std::string& out) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(out.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST(SdlFarewellTest, PlainTextHasTheCharactersAndNoEscapes) {
+  const Display d = FarewellLikeScreen();
+  const std::string out = FarewellForTerminal(d, {TerminalColours::kNone, 80});
+  EXPECT_EQ(out.find('\x1b'), std::string::npos);
+  const std::vector<std::string> lines = Lines(out);
+  ASSERT_EQ(lines.size(), 24U);
+  for (int row = 1; row <= 24; ++row) {
+    std::string expected;
+    for (int column = 1; column <= 80; ++column) AppendUtf8(expected, d.TextAt(row, column).character);
+    EXPECT_EQ(lines[row - 1], expected) << "row " << row;
+  }
+}
+
+TEST(SdlFarewellTest, SixteenColoursAreTheTerminalsStandardOnes) {
+  const std::string out = FarewellForTerminal(FarewellLikeScreen(), {TerminalColours::kStandard16, 80});
+  EXPECT_EQ(out.find(";2;"), std::string::npos) << "no 24-bit colour";
+  // Green on red; light grey on red; light red on blue (background 9 is 1); white on black.
+  for (const char* sgr : {"\x1b[32;41m\u2593", "\x1b[37;41m\u2554", "\x1b[91;44mCaf", "\x1b[97;40m "}) {
+    EXPECT_NE(out.find(sgr), std::string::npos) << sgr + 1;
+  }
+  EXPECT_TRUE(out.ends_with("\x1b[0m\n"));
+}
+
+TEST(SdlFarewellTest, LinesAreCutAtANarrowTerminal) {
+  for (const TerminalColours colours :
+       {TerminalColours::kNone, TerminalColours::kStandard16, TerminalColours::kTrueColour}) {
+    const std::vector<std::string> lines = Lines(FarewellForTerminal(FarewellLikeScreen(), {colours, 40}));
+    ASSERT_EQ(lines.size(), 24U);
+    for (const std::string& line : lines) {
+      // Characters are counted without the escapes; each is one column.
+      std::string text;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\x1b') {
+          i = line.find('m', i);
+          continue;
+        }
+        text += line[i];
+      }
+      EXPECT_EQ(DecodeUtf8(text).size(), 40U) << line;
+    }
+  }
+}
+
+TEST(SdlFarewellTest, StyleFollowsTheTerminalAndTheEnvironment) {
+  using C = TerminalColours;
+  struct Case {
+    bool terminal;
+    int columns;
+    const char *term, *noColor, *colorTerm;
+    TerminalStyle style;
+  };
+  const Case cases[] = {
+      {false, 0, "xterm-256color", nullptr, "truecolor", {C::kNone, 80}},
+      {true, 120, "dumb", nullptr, nullptr, {C::kNone, 80}},
+      {true, 100, "xterm", "1", "truecolor", {C::kNone, 80}},
+      {true, 100, "xterm", "", nullptr, {C::kStandard16, 80}},  // an empty NO_COLOR does not count
+      {true, 100, "xterm", nullptr, nullptr, {C::kStandard16, 80}},
+      {true, 100, "xterm", nullptr, "truecolor", {C::kTrueColour, 80}},
+      {true, 100, "xterm", nullptr, "24bit", {C::kTrueColour, 80}},
+      {true, 100, "xterm", nullptr, "yes", {C::kStandard16, 80}},
+      {true, 60, "xterm", nullptr, nullptr, {C::kStandard16, 60}},
+      {true, 0, nullptr, nullptr, nullptr, {C::kStandard16, 80}},
+  };
+  for (const Case& c : cases) {
+    const TerminalStyle style = ChooseTerminalStyle(c.terminal, c.columns, c.term, c.noColor, c.colorTerm);
+    EXPECT_EQ(style.colours, c.style.colours) << c.terminal << " " << c.columns << " " << (c.term ? c.term : "-");
+    EXPECT_EQ(style.width, c.style.width) << c.columns;
+  }
 }
 
 }  // namespace

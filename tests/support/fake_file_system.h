@@ -18,15 +18,16 @@ class FakeFileSystem : public FileSystem {
   Step failAt = Step::kNone;
   int failure = file_error::kDiskFull;
   int writesBeforeFailure = 0;  // for kWrite: how many writes succeed first
+  int failuresLeft = -1;        // how many times failAt fails before it works; -1: always
 
   int OpenForReading(const std::string& name, Handle& handle) override {
-    if (failAt == Step::kOpenForReading) return failure;
+    if (Fails(Step::kOpenForReading)) return failure;
     if (files.count(name) == 0) return file_error::kFileNotFound;
     handle = NewHandle(name);
     return file_error::kNone;
   }
   int Read(Handle handle, char* buffer, std::size_t size, std::size_t& got) override {
-    if (failAt == Step::kRead) return failure;
+    if (Fails(Step::kRead)) return failure;
     Open& f = open_.at(handle);
     const std::string& data = files.at(f.name);
     got = std::min(size, data.size() - f.position);
@@ -35,14 +36,14 @@ class FakeFileSystem : public FileSystem {
     return file_error::kNone;
   }
   int CreateTemporary(const std::string& target, Handle& handle, std::string& name) override {
-    if (failAt == Step::kCreateTemporary) return failure;
+    if (Fails(Step::kCreateTemporary)) return failure;
     name = target + ".tmp" + std::to_string(next_);
     files[name] = "";
-    handle = NewHandle(name);
+    handle = NewHandle(name, true);
     return file_error::kNone;
   }
   int Write(Handle handle, std::string_view bytes) override {
-    if (failAt == Step::kWrite && writesBeforeFailure-- <= 0) {
+    if (failAt == Step::kWrite && writesBeforeFailure-- <= 0 && Fails(Step::kWrite)) {
       // A short write: part of the bytes reach the file.
       files.at(open_.at(handle).name).append(bytes.substr(0, bytes.size() / 2));
       return failure;
@@ -50,13 +51,15 @@ class FakeFileSystem : public FileSystem {
     files.at(open_.at(handle).name).append(bytes);
     return file_error::kNone;
   }
-  int Flush(Handle /*handle*/) override { return failAt == Step::kFlush ? failure : file_error::kNone; }
+  int Flush(Handle /*handle*/) override { return Fails(Step::kFlush) ? failure : file_error::kNone; }
   int Close(Handle handle) override {
+    const bool writing = open_.count(handle) != 0 && open_.at(handle).writing;
     open_.erase(handle);
-    return failAt == Step::kClose ? failure : file_error::kNone;
+    // Closing a file that was read does not fail: only the save's close is the step.
+    return writing && Fails(Step::kClose) ? failure : file_error::kNone;
   }
   int Rename(const std::string& from, const std::string& to) override {
-    if (failAt == Step::kRename) return failure;
+    if (Fails(Step::kRename)) return failure;
     files[to] = files.at(from);
     files.erase(from);
     return file_error::kNone;
@@ -68,12 +71,18 @@ class FakeFileSystem : public FileSystem {
   std::size_t OpenHandles() const { return open_.size(); }
 
  private:
+  bool Fails(Step step) {
+    if (failAt != step || failuresLeft == 0) return false;
+    if (failuresLeft > 0) --failuresLeft;
+    return true;
+  }
   struct Open {
     std::string name;
     std::size_t position = 0;
+    bool writing = false;
   };
-  Handle NewHandle(const std::string& name) {
-    open_[next_] = {name, 0};
+  Handle NewHandle(const std::string& name, bool writing = false) {
+    open_[next_] = {name, 0, writing};
     return next_++;
   }
   std::map<Handle, Open> open_;

@@ -3,28 +3,24 @@
 #include <png.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <string>
 
 #include "display/colours.h"
+#include "platform/headless/output_file.h"
 
 namespace crossword {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp /*png*/) {}
 
 }  // namespace
 
 bool WritePalettePng(const std::string& path, const Frame& frame, std::string& error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (png == nullptr || info == nullptr) {
@@ -37,7 +33,7 @@ bool WritePalettePng(const std::string& path, const Frame& frame, std::string& e
     error = path + ": writing the PNG failed";
     return false;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, AppendToString, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, 16> palette{};
@@ -51,11 +47,7 @@ bool WritePalettePng(const std::string& path, const Frame& frame, std::string& e
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  return replay::WriteOutputFile(path, bytes, error);
 }
 
 }  // namespace crossword

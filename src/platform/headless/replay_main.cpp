@@ -1,9 +1,10 @@
 // crossword-replay: the game without a window, driven by key tokens, writing pictures.
 //
-//   crossword-replay [--numlock] [--capslock] [--out DIR] TOKEN...
+//   crossword-replay [--numlock] [--capslock] [--out DIR] [--help] [--version] TOKEN...
 //
 // Exit status: the game's when it ends; 3 when the tokens ran out while the game waited for a
-// key; 2 for a bad command line; 1 when the output could not be written.
+// key; 2 for a bad command line; 1 when an output (a picture, a final file, the JSON line on
+// standard output) could not be written.
 
 #include <cstdio>
 #include <filesystem>
@@ -34,9 +35,16 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<replay::Options> options = replay::ParseArguments(arguments, error);
   if (!options) {
-    std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
-    std::fprintf(stderr, "usage: crossword-replay [--numlock] [--capslock] [--out DIR] TOKEN...\n");
+    std::fprintf(stderr, "crossword-replay: %s (see crossword-replay --help)\n", error.c_str());
     return kBadArguments;
+  }
+  if (options->help || options->version) {
+    if (options->help) {
+      std::fputs(replay::Usage().c_str(), stdout);
+    } else {
+      std::printf("crossword-replay %s\n", CROSSWORD_VERSION);
+    }
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : kOutputFailed;
   }
   std::error_code ec;
   std::filesystem::create_directories(options->outDir, ec);
@@ -75,6 +83,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crossword-replay: %s\n", host.ShotError().c_str());
     return kOutputFailed;
   }
-  std::printf("%s\n", replay::RunEndJson(end, display).c_str());
+  const std::string report = replay::RunEndJson(end, display) + "\n";
+  if (std::fputs(report.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "crossword-replay: cannot write the report to standard output\n");
+    return kOutputFailed;
+  }
   return end.exitStatus;
 }

@@ -89,12 +89,26 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       options.numLock = true;
     } else if (a == "--capslock") {
       options.capsLock = true;
-    } else if (a == "--out") {
-      if (i + 1 >= arguments.size()) {
-        error = "--out needs a folder";
+    } else if (a == "--help") {
+      options.help = true;
+    } else if (a == "--version") {
+      options.version = true;
+    } else if (a == "--out" || a.starts_with("--out=")) {
+      if (a == "--out" && i + 1 >= arguments.size()) {
+        error = "option --out needs a folder";
         return std::nullopt;
       }
-      options.outDir = arguments[++i];
+      options.outDir = a == "--out" ? arguments[++i] : a.substr(std::string_view("--out=").size());
+      if (options.outDir.empty()) {
+        error = "option --out needs a folder, not an empty name";
+        return std::nullopt;
+      }
+    } else if (a == "--") {
+      ++i;
+      break;
+    } else if (a.starts_with("--")) {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
     } else {
       break;
     }
@@ -108,6 +122,41 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     options.tokens.push_back(std::move(*token));
   }
   return options;
+}
+
+std::string Usage() {
+  std::string out =
+      "Usage: crossword-replay [OPTION]... TOKEN...\n"
+      "Plays the crossword without a window, one key per token, and writes its pictures.\n"
+      "\n"
+      "      --numlock     start with NumLock on\n"
+      "      --capslock    start with CapsLock on\n"
+      "      --out=DIR     write the pictures and final.* into DIR (default: .)\n"
+      "      --help        show this help and end\n"
+      "      --version     show the version and end\n"
+      "      --            end of the options\n"
+      "\n"
+      "Tokens:\n"
+      "  a character from ! to ~   that key (a letter, +, -, [, ], \\, /, ...)\n"
+      "  shot:NAME                 write the picture as it is now to NAME.png\n"
+      "  ";
+  std::size_t column = 2;
+  for (const NamedKey& key : kNamedKeys) {
+    if (column + key.name.size() + 1 > 78) {
+      out += "\n  ";
+      column = 2;
+    }
+    out.append(key.name).append(" ");
+    column += key.name.size() + 1;
+  }
+  out +=
+      "\n  (Close asks like a window's close button.)\n"
+      "\n"
+      "The progress file is ruzud7.sav in the current folder. At the end the tool writes\n"
+      "final.png (and final.txt, final.attr on the farewell screen) and one JSON line.\n"
+      "Exit status: the game's; 3 when the tokens ran out with the game waiting for a key;\n"
+      "2 for a bad command line; 1 when an output could not be written.\n";
+  return out;
 }
 
 }  // namespace crossword::replay

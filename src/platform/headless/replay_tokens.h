@@ -21,6 +21,8 @@ struct Options {
   bool numLock = false;
   bool capsLock = false;
   std::string outDir = ".";
+  bool help = false;
+  bool version = false;
   std::vector<Token> tokens;
 };
 
@@ -30,5 +32,8 @@ std::optional<Token> ParseToken(const std::string& text);
 // Parses the whole command line (without the program name). On failure returns nullopt and
 // sets `error` to a message naming the offending argument.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);
+
+// The text of --help: the options and every token.
+std::string Usage();
 
 }  // namespace crossword::replay

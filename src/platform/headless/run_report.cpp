@@ -1,24 +1,17 @@
 #include "platform/headless/run_report.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "display/frame.h"
 #include "display/utf8.h"
+#include "platform/headless/output_file.h"
 #include "platform/headless/png_writer.h"
 
 namespace crossword::replay {
 namespace {
 
 bool WriteTextFile(const std::string& path, const std::string& contents, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << contents;
-  out.close();
-  if (!out) {
-    error = path + ": cannot be written";
-    return false;
-  }
-  return true;
+  return WriteOutputFile(path, contents, error);
 }
 
 }  // namespace

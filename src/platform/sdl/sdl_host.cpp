@@ -15,8 +15,6 @@ namespace crossword::sdl {
 namespace {
 
 constexpr std::uint8_t kLockBits = kNumLockBit | kCapsLockBit;
-constexpr int kMinimumWidth = kPictureWidth / 2;
-constexpr int kMinimumHeight = kPictureHeight / 2;
 // How long the final screen sleeps between looks at the signals.
 constexpr Uint32 kDismissalSlice = 100;
 
@@ -125,7 +123,7 @@ SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer) {
 
 SdlHost::~SdlHost() { Close(); }
 
-bool SdlHost::Open(std::string& error, const char* videoDriver) {
+bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen) {
   // SDL would turn SIGINT and SIGTERM into one quit event; the game tells them apart.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   InstallExitSignalHandlers();
@@ -137,35 +135,25 @@ bool SdlHost::Open(std::string& error, const char* videoDriver) {
   SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
   if (!StartVideo(videoDriver != nullptr ? videoDriver : SDL_GetHint(SDL_HINT_VIDEODRIVER), error)) return false;
   videoStarted_ = true;
-  if (!CreateWindowAndRenderer(error)) {
+  if (!CreateWindowAndRenderer(fullScreen, error)) {
     error = std::string("cannot open a window (SDL video driver ") + SDL_GetCurrentVideoDriver() + "): " + error;
     Close();
     return false;
   }
   SDL_StartTextInput();
   Present();
-  lockKeys_ = OpenLockKeys(window_);
+  lockKeys_ = OpenLockKeys(window_.Get());
   return true;
 }
 
-bool SdlHost::CreateWindowAndRenderer(std::string& error) {
-  SDL_Rect usable{0, 0, kPictureWidth, kPictureHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const int scale = InitialScale(usable.w, usable.h);
-  window_ =
-      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                       kPictureWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ == nullptr) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+bool SdlHost::CreateWindowAndRenderer(bool fullScreen, std::string& error) {
+  if (!window_.Create(fullScreen, error)) return false;
 
   // Vsync where the host has it; any renderer that works otherwise.
   constexpr Uint32 kRendererChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                          SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
   for (const Uint32 flags : kRendererChoices) {
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    renderer_ = SDL_CreateRenderer(window_.Get(), -1, flags);
     if (renderer_ != nullptr) break;
   }
   if (renderer_ == nullptr) {
@@ -178,18 +166,8 @@ bool SdlHost::CreateWindowAndRenderer(std::string& error) {
     return false;
   }
   SDL_PumpEvents();
-  FitToDesktop(usable, scale);
+  window_.FitToDesktop();
   return true;
-}
-
-void SdlHost::FitToDesktop(const SDL_Rect& usable, int scale) {
-  // The frame a window manager puts around the window is known only once the window is up.
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
-  const int fitting = InitialScale(usable.w, usable.h, left + right, top + bottom);
-  if (fitting >= scale) return;
-  SDL_SetWindowSize(window_, kPictureWidth * fitting, kPictureHeight * fitting);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
 }
 
 std::uint8_t SdlHost::ReadLockStates() {
@@ -249,10 +227,9 @@ void SdlHost::Close() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   lockKeys_.reset();
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_.Destroy();
   texture_ = nullptr;
   renderer_ = nullptr;
-  window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
 }
@@ -329,7 +306,10 @@ void SdlHost::HandleGameEvent(const SDL_Event& event) {
     return;
   }
   const TranslatedInput input = translator_.Translate(event);
-  if (input.toggleFullScreen) ToggleFullScreen();
+  if (input.toggleFullScreen) {
+    window_.ToggleFullScreen();
+    redraw_ = true;
+  }
   for (const KeyEvent& key : input.keys) Deliver(key);
 }
 
@@ -339,16 +319,13 @@ bool SdlHost::HandleDismissalEvent(const SDL_Event& event) {
     case SDL_QUIT:
     case SDL_MOUSEBUTTONDOWN: return true;
     case SDL_KEYDOWN:
-      if (translator_.Translate(event).toggleFullScreen) ToggleFullScreen();
+      if (translator_.Translate(event).toggleFullScreen) {
+        window_.ToggleFullScreen();
+        redraw_ = true;
+      }
       return DismissesFinalScreen(event.key);
     default: return false;
   }
-}
-
-void SdlHost::ToggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redraw_ = true;
 }
 
 void SdlHost::Deliver(KeyEvent event) {

@@ -16,10 +16,9 @@
 #include "display/key_queue.h"
 #include "platform/sdl/lock_keys.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace crossword::sdl {
-
-inline constexpr const char* kWindowTitle = "DAVENFOLD Crossword";
 
 class SdlHost : public Host {
  public:
@@ -30,8 +29,8 @@ class SdlHost : public Host {
 
   // Opens the window and shows the picture. When no window can be opened, returns false with a
   // one-line reason naming what was tried. `videoDriver` names an SDL video driver to use
-  // instead of SDL's own choice.
-  bool Open(std::string& error, const char* videoDriver = nullptr);
+  // instead of SDL's own choice; `fullScreen` starts the window full screen.
+  bool Open(std::string& error, const char* videoDriver = nullptr, bool fullScreen = false);
   // The keyboard's NumLock and CapsLock states as the game's flag bits. Read with the window up
   // and its first events taken in, since SDL reports the locks as off before that.
   std::uint8_t ReadLockStates();
@@ -39,6 +38,8 @@ class SdlHost : public Host {
   void AwaitInput(std::chrono::milliseconds timeout) override;
   void KeyboardFlagsWritten(std::uint8_t flags) override;
 
+  // Shows the game's picture now if it changed since it was last shown.
+  void ShowPicture() { PresentIfChanged(); }
   // Keeps showing the picture the game left until a key, a click, the close button or a signal.
   void AwaitDismissal();
   // SIGTERM or SIGHUP arrived: the run ends without waiting for anything.
@@ -48,15 +49,14 @@ class SdlHost : public Host {
   void RestoreStartLockStates();
   void Close();
 
-  SDL_Window* Window() const { return window_; }
+  SDL_Window* Window() const { return window_.Get(); }
   SDL_Renderer* Renderer() const { return renderer_; }
   // Whether the game's writes of the flag byte reach the keyboard's real lock states.
   bool SetsRealLockStates() const { return setsRealLocks_; }
   const char* LockKeysName() const { return lockKeys_ ? lockKeys_->Name() : "none"; }
 
  private:
-  bool CreateWindowAndRenderer(std::string& error);
-  void FitToDesktop(const SDL_Rect& usable, int scale);
+  bool CreateWindowAndRenderer(bool fullScreen, std::string& error);
   void Present();
   void PresentIfChanged();
   void Upload();
@@ -65,7 +65,6 @@ class SdlHost : public Host {
   bool HandleDismissalEvent(const SDL_Event& event);
   // Window changes both phases share; true when the event was one.
   bool HandleWindowEvent(const SDL_Event& event);
-  void ToggleFullScreen();
   void Deliver(KeyEvent event);
   void DeliverSignals();
 
@@ -73,7 +72,7 @@ class SdlHost : public Host {
   KeyQueue& queue_;
   KeyTranslator translator_;
 
-  SDL_Window* window_ = nullptr;
+  SdlWindow window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;

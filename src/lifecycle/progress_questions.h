@@ -1,0 +1,31 @@
+// What the game asks the host when the progress file lets it down: a save that failed, a saved
+// game that is there but cannot be read. A window answers with a dialog of its own; without a
+// host that asks the player, a failed save is given up and an unreadable file is kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace crossword {
+
+enum class SaveFailureAnswer { kTryAgain, kQuitWithoutSaving };
+
+class ProgressQuestions {
+ public:
+  virtual ~ProgressQuestions() = default;
+
+  // The save to `path` failed with the failure number `failure`.
+  virtual SaveFailureAnswer SaveFailed(const std::string& path, int failure) = 0;
+  // At start-up: `path` exists but could not be read.
+  virtual void ProgressUnreadable(const std::string& path, int failure) = 0;
+  // At quit with "Y", when `path` could not be read at start-up: true replaces it.
+  virtual bool ReplaceUnreadable(const std::string& path) = 0;
+};
+
+// A failure number in plain words, such as "the disk is full".
+std::string_view FailureReason(int failure);
+// Whether an open that failed so means that the file is there but cannot be read, rather than
+// that there is no saved game.
+bool MeansUnreadable(int failure);
+
+}  // namespace crossword

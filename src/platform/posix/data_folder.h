@@ -1,0 +1,35 @@
+// Where the progress file lives when the game is started from a desktop menu: the player's
+// data folder, $XDG_DATA_HOME/crossword (by default ~/.local/share/crossword). A progress
+// file that an earlier version left in the home folder is moved there once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace crossword {
+
+// The data folder for these values of XDG_DATA_HOME and HOME (either may be null). An
+// XDG_DATA_HOME that is not an absolute path is ignored. Empty when neither gives a place.
+std::string StandardDataFolder(const char* xdgDataHome, const char* home);
+
+// The player's home folder: $HOME, else the password database's entry. Empty when unknown.
+std::string HomeFolder();
+
+// Makes `folder` and every missing folder above it, each with mode 0700. True when the folder
+// exists afterwards; `error` says why not otherwise.
+bool MakeDataFolder(const std::string& folder, std::string& error);
+
+enum class OldProgress {
+  kNone,      // no old file: nothing to do
+  kMoved,     // the old file is now in the data folder and only there
+  kBothKept,  // the data folder has a file already: both stay, the data folder's is used
+  kNotMoved,  // the move failed; the old file is untouched and still the one to use
+};
+
+// Moves `oldFile` to `newFile` unless `newFile` exists. On one file system that is one rename
+// that never replaces; across file systems the copy is written and made durable under a new
+// name, linked to `newFile` without replacing, and only then is the old file removed. At no
+// moment are there two files that both look current, and at no moment is there none.
+OldProgress MoveOldProgress(const std::string& oldFile, const std::string& newFile, std::string& error);
+
+}  // namespace crossword

@@ -1,0 +1,83 @@
+#include "platform/sdl/progress_dialogs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace crossword::sdl {
+namespace {
+
+// The path as the player can find it: absolute, from the folder the game was started in.
+std::string FullPath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return ec ? path : full.lexically_normal().string();
+}
+
+}  // namespace
+
+DialogText SaveFailedDialog(const std::string& path, int failure) {
+  return {"Crossword: the game was not saved",
+          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + std::string(FailureReason(failure)) +
+              ".\n\nTry again once that is mended, or quit and lose this game's letters.",
+          {"Try again", "Quit without saving"}};
+}
+
+DialogText UnreadableDialog(const std::string& path, int failure) {
+  return {"Crossword: the saved game cannot be read",
+          "A saved game is there but cannot be read:\n" + FullPath(path) +
+              "\nThe reason: " + std::string(FailureReason(failure)) +
+              ".\n\nThe board starts empty. The file is kept as it is:\nyou will be asked before a save replaces it.",
+          {"OK"}};
+}
+
+DialogText ReplaceUnreadableDialog(const std::string& path) {
+  return {"Crossword: replace the saved game?",
+          "The saved game in\n" + FullPath(path) +
+              "\ncould not be read at the start. Saving now replaces it with this game.",
+          {"Replace it", "Keep the old file"}};
+}
+
+std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (std::size_t i = 0; i < text.buttons.size(); ++i) {
+    Uint32 flags = 0;
+    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (i + 1 == text.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    buttons.push_back({flags, static_cast<int>(i), text.buttons[i].c_str()});
+  }
+  const SDL_MessageBoxData data{static_cast<Uint32>(kind) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                parent_,
+                                text.title.c_str(),
+                                text.message.c_str(),
+                                static_cast<int>(buttons.size()),
+                                buttons.data(),
+                                nullptr};
+  if (showPicture_) showPicture_();
+  int pressed = -1;
+  const int shown = SDL_ShowMessageBox(&data, &pressed);
+  // The keys go back to the game's window, which the dialog took them from.
+  if (parent_ != nullptr) SDL_RaiseWindow(parent_);
+  if (shown != 0) {
+    std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
+    return text.buttons.size() - 1;
+  }
+  // Closing the box with its own close button presses no button: the cautious answer.
+  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return text.buttons.size() - 1;
+  return static_cast<std::size_t>(pressed);
+}
+
+SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
+  return Show(SaveFailedDialog(path, failure), SDL_MESSAGEBOX_ERROR) == 0 ? SaveFailureAnswer::kTryAgain
+                                                                          : SaveFailureAnswer::kQuitWithoutSaving;
+}
+
+void ProgressDialogs::ProgressUnreadable(const std::string& path, int failure) {
+  Show(UnreadableDialog(path, failure), SDL_MESSAGEBOX_WARNING);
+}
+
+bool ProgressDialogs::ReplaceUnreadable(const std::string& path) {
+  return Show(ReplaceUnreadableDialog(path), SDL_MESSAGEBOX_WARNING) == 0;
+}
+
+}  // namespace crossword::sdl

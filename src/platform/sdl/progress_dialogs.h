@@ -1,0 +1,47 @@
+// The window's own dialogs about the progress file: a save that failed, a saved game that is
+// there but cannot be read. They are SDL message boxes over the game's window; nothing of them
+// is drawn into the game's picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lifecycle/progress_questions.h"
+
+namespace crossword::sdl {
+
+// What a dialog shows; the first button is the one Enter presses, the last the one Esc does.
+struct DialogText {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;
+};
+
+DialogText SaveFailedDialog(const std::string& path, int failure);
+DialogText UnreadableDialog(const std::string& path, int failure);
+DialogText ReplaceUnreadableDialog(const std::string& path);
+
+class ProgressDialogs : public ProgressQuestions {
+ public:
+  // `showPicture` brings the window up to date first, so that the dialog stands over what the
+  // game has drawn so far.
+  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture)
+      : parent_(parent), showPicture_(std::move(showPicture)) {}
+
+  SaveFailureAnswer SaveFailed(const std::string& path, int failure) override;
+  void ProgressUnreadable(const std::string& path, int failure) override;
+  bool ReplaceUnreadable(const std::string& path) override;
+
+ private:
+  // The index of the button pressed; the last button's when the box cannot be shown.
+  std::size_t Show(const DialogText& text, SDL_MessageBoxFlags kind);
+
+  SDL_Window* parent_;
+  std::function<void()> showPicture_;
+};
+
+}  // namespace crossword::sdl

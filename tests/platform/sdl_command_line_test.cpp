@@ -1,0 +1,68 @@
+#include "platform/sdl/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace crossword::sdl {
+namespace {
+
+using Place = Options::Place;
+
+TEST(SdlCommandLineTest, TakesTheOptionsInBothForms) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Place place;
+    std::string dataDir;
+    bool fullScreen, help, version;
+  };
+  const Case cases[] = {
+      {{}, Place::kCurrentFolder, "", false, false, false},
+      {{"--data-dir", "/saves"}, Place::kDataDir, "/saves", false, false, false},
+      {{"--data-dir=rel/saves"}, Place::kDataDir, "rel/saves", false, false, false},
+      {{"--user-data", "--fullscreen"}, Place::kUserData, "", true, false, false},
+      {{"--help"}, Place::kCurrentFolder, "", false, true, false},
+      {{"--version", "--"}, Place::kCurrentFolder, "", false, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::optional<Options> options = ParseCommandLine(c.arguments, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->place, c.place);
+    EXPECT_EQ(options->dataDir, c.dataDir);
+    EXPECT_EQ(options->fullScreen, c.fullScreen);
+    EXPECT_EQ(options->help, c.help);
+    EXPECT_EQ(options->version, c.version);
+  }
+}
+
+TEST(SdlCommandLineTest, RefusesWhatItDoesNotKnowInOneLineNamingIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"-x"}, "-x"},
+      {{"somefile"}, "somefile"},
+      {{"--", "somefile"}, "somefile"},
+      {{"--data-dir"}, "--data-dir"},
+      {{"--data-dir="}, "--data-dir"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--data-dir", "/a", "--user-data"}, "--user-data"},
+      {{"--fullscreen=yes"}, "--fullscreen=yes"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.arguments, error).has_value()) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(SdlCommandLineTest, UsageNamesEveryOption) {
+  for (const char* option : {"--data-dir", "--user-data", "--fullscreen", "--help", "--version", "ruzud7.sav"}) {
+    EXPECT_NE(Usage().find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace crossword::sdl
