@@ -26,6 +26,10 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libgtest-dev li
 # screenshots and picture comparison, window and keyboard queries.
 TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils x11-xserver-utils)
 
+# What tools/desktop_figures.sh needs beyond the test packages: a window manager, a C compiler
+# and the XTest and XDamage headers for tools/desktop_probe.c.
+FIGURE_PACKAGES=(openbox gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
+
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
 # and the linter.
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
