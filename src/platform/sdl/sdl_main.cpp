@@ -1,5 +1,5 @@
-// crossword: the game in a desktop window. It takes no arguments; the progress file is
-// ruzud7.sav in the current folder.
+// crossword: the game in a desktop window. With --verbose it tells how it shows its picture; the
+// progress file is ruzud7.sav in the current folder.
 //
 // Exit status: the game's; 1 when no window can be opened.
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "display/display.h"
 #include "display/file_service.h"
@@ -22,15 +23,23 @@ namespace {
 constexpr int kNoWindow = 1;
 constexpr int kInternalError = 70;
 
+// --verbose: the program says on standard error how it shows its picture.
+bool VerboseRequested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--verbose") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace crossword;
   Display display;
   KeyQueue queue;
   sdl::SdlHost host(display, queue);
   std::string error;
-  if (!host.Open(error)) {
+  if (!host.Open(error, nullptr, VerboseRequested(argc, argv))) {
     std::fprintf(stderr, "crossword: %s\n", error.c_str());
     return kNoWindow;
   }
