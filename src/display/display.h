@@ -2,6 +2,7 @@
 // 80x30 cells, and the 80x25 colour text screen that the game leaves behind at the end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -138,8 +139,20 @@ class Display {
   static int Index(int x, int y) { return y * kScreenWidth + x; }
   void RequireGraphics(const char* operation) const;
   void RequireMode(const char* operation) const;
-  void Touch() { ++generation_; }
-  void MarkChanged(int x1, int y1, int x2, int y2) { changed_.Add(x1, y1, x2, y2); }
+  // Every drawing operation ends here: what it marked goes into the changed region as one box.
+  void Touch() {
+    ++generation_;
+    if (marked_.x1 <= marked_.x2) changed_.Add(marked_.x1, marked_.y1, marked_.x2, marked_.y2);
+    marked_ = kNothingMarked;
+  }
+  // Grows the box of pixels the running operation changed; a few compares, no clipping.
+  void MarkChanged(int x1, int y1, int x2, int y2) {
+    marked_.x1 = std::min(marked_.x1, x1);
+    marked_.y1 = std::min(marked_.y1, y1);
+    marked_.x2 = std::max(marked_.x2, x2);
+    marked_.y2 = std::max(marked_.y2, y2);
+  }
+  static constexpr Rect kNothingMarked{kScreenWidth, kScreenHeight, -1, -1};
 
   PixelPoint Resolve(Point p);
   int ColourOrCurrent(int colour, const char* operation) const;
@@ -164,6 +177,7 @@ class Display {
   TextScreen text_{};
   std::uint64_t generation_ = 0;
   ChangedRegion changed_;
+  Rect marked_ = kNothingMarked;
 
   // Scratch space kept from call to call, so that fills and macros allocate nothing once the
   // largest has run. Nothing in them outlives the call that fills them.

@@ -57,7 +57,8 @@ bool HasGpuDevice() {
 // The OpenGL renderer string of `renderer`'s context, or empty when it is no OpenGL renderer.
 std::string OpenGlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos) {
+  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::string_view(info.name).find("opengl") == std::string_view::npos) {
     return {};
   }
   using GetString = const GLubyte*(APIENTRY*)(GLenum);
@@ -88,7 +89,8 @@ void MapAxis(int source, int destination, std::vector<int>& sourceOf, std::vecto
   }
   // A picture column no window column shows starts where the next one starts.
   for (int s = source - 1; s >= 0; --s) {
-    firstOf[static_cast<std::size_t>(s)] = std::min(firstOf[static_cast<std::size_t>(s)], firstOf[static_cast<std::size_t>(s) + 1]);
+    firstOf[static_cast<std::size_t>(s)] =
+        std::min(firstOf[static_cast<std::size_t>(s)], firstOf[static_cast<std::size_t>(s) + 1]);
   }
 }
 
@@ -97,8 +99,8 @@ void MapAxis(int source, int destination, std::vector<int>& sourceOf, std::vecto
 bool SdlPresenter::Open(SDL_Window* window, std::string& error) {
   window_ = window;
   SDL_DisplayMode mode{};
-  const int rate = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                          : kDefaultRefreshRate;
+  const int rate =
+      SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshRate;
   refreshMilliseconds_ = 1000 / rate;
 
   const char* forced = std::getenv("CROSSWORD_RENDER_PATH");
