@@ -1,74 +1,100 @@
-// The window host's present path: the 640x480 picture turned into the texture's pixels,
-// uploaded, copied into the window at a whole scale and presented. SDL's offscreen video driver
-// with its software renderer needs no display.
+// The window's present path: what the display changed taken into the picture, converted,
+// scaled into the window and presented, on SDL's offscreen video driver, which needs no
+// display. Both render paths: the window's own surface, and SDL's software renderer with a
+// texture.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "bench/bench_support.h"
-#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_presenter.h"
 
 namespace crossword::bench {
 namespace {
 
-// The host takes over SIGINT, SIGTERM and SIGHUP; the benchmark program gets them back.
-class KeptSignals {
+// A window of the given size on the offscreen driver with the presenter on `path`.
+class OffscreenWindow {
  public:
-  KeptSignals() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], nullptr, &saved_[i]);
+  OffscreenWindow(const char* path, int width, int height) {
+    setenv("CROSSWORD_RENDER_PATH", path, 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error_ = SDL_GetError();
+      return;
+    }
+    window_ = SDL_CreateWindow("bench", 0, 0, width, height, 0);
+    if (window_ == nullptr || !presenter.Open(window_, error_)) {
+      if (error_.empty()) error_ = SDL_GetError();
+      return;
+    }
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window_, &shownWidth, &shownHeight);
+    if (shownWidth != width || shownHeight != height) error_ = "the window did not take the size asked for";
   }
-  ~KeptSignals() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &saved_[i], nullptr);
+  ~OffscreenWindow() {
+    presenter.Close();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("CROSSWORD_RENDER_PATH");
   }
-  KeptSignals(const KeptSignals&) = delete;
-  KeptSignals& operator=(const KeptSignals&) = delete;
+  OffscreenWindow(const OffscreenWindow&) = delete;
+  OffscreenWindow& operator=(const OffscreenWindow&) = delete;
+
+  const std::string& Error() const { return error_; }
+  sdl::SdlPresenter presenter;
 
  private:
-  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
-  std::array<struct sigaction, 3> saved_{};
+  SDL_Window* window_ = nullptr;
+  std::string error_;
 };
 
-// Argument: the window's size as a multiple of 640x480.
+const char* PathName(std::int64_t path) { return path == 0 ? "surface" : "renderer"; }
+
+// Arguments: the window's size as a multiple of 640x480; the path (0 window surface,
+// 1 renderer). One pixel of the board changes each time.
 void BM_TextureAndPresent(benchmark::State& state) {
-  using std::chrono::milliseconds;
-  const KeptSignals signals;
-  // SDL's software renderer drawing straight into the window's own pixels: without the second
-  // hint SDL would carry those pixels through an OpenGL texture of a software rasterizer.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  const auto h = GameOnBoard();
-  sdl::SdlHost host(h->display, h->queue);
-  std::string error;
-  if (!host.Open(error, "offscreen")) {
-    Failed(state, error.c_str());
-    return;
-  }
   const int scale = static_cast<int>(state.range(0));
-  SDL_SetWindowSize(host.Window(), kScreenWidth * scale, kScreenHeight * scale);
-  host.AwaitInput(milliseconds{0});
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(host.Renderer(), &width, &height);
-  if (width != kScreenWidth * scale || height != kScreenHeight * scale) {
-    Failed(state, "the window did not take the size asked for");
+  const auto h = GameOnBoard();
+  OffscreenWindow window(PathName(state.range(1)), kScreenWidth * scale, kScreenHeight * scale);
+  if (!window.Error().empty()) {
+    Failed(state, window.Error().c_str());
     return;
   }
+  window.presenter.Take(h->display);
+  window.presenter.Present();
   int colour = kGreen;
   for (auto _ : state) {
-    // One pixel of the board changes, so the host sends the whole picture again.
     h->display.Plot(At(600, 400), colour);
     colour = colour == kGreen ? kLightGrey : kGreen;
-    host.AwaitInput(milliseconds{0});
+    window.presenter.Take(h->display);
+    window.presenter.Present();
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(host.Renderer(), &info);
-  state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + " " + SDL_GetCurrentVideoDriver() + " " +
-                 info.name);
+  state.SetLabel(std::string(PathName(state.range(1))) + " " + std::to_string(kScreenWidth * scale) + "x" +
+                 std::to_string(kScreenHeight * scale));
 }
-BENCHMARK(BM_TextureAndPresent)->Arg(1)->Arg(2);
+BENCHMARK(BM_TextureAndPresent)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1});
+
+// A whole new picture (the solution view, a resize) into a 3840x2160 window: the picture at
+// four times its size with borders. Argument: the path.
+void BM_WholePictureAt3840x2160(benchmark::State& state) {
+  const auto h = GameOnBoard();
+  OffscreenWindow window(PathName(state.range(0)), 3840, 2160);
+  if (!window.Error().empty()) {
+    Failed(state, window.Error().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    window.presenter.Invalidate();
+    window.presenter.Take(h->display);
+    window.presenter.Present();
+  }
+  state.SetLabel(PathName(state.range(0)));
+}
+BENCHMARK(BM_WholePictureAt3840x2160)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace crossword::bench

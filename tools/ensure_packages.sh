@@ -50,8 +50,13 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
-# picture comparison, window and keyboard queries.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils)
+# picture comparison, window and keyboard queries, and a window manager for the close button
+# and the dialogs.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox)
+
+# What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
+# XDamage headers for tools/desktop_probe.c.
+FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
 # and the linter; for the package, its build and check tools.

@@ -4,11 +4,12 @@
 #   start_private_xvfb WORK_DIR [XVFB_OPTION...]
 #
 # Sets xvfb_pid (the caller's clean-up kills it) and xvfb_display (":N"). Calls the caller's
-# `fail` with the server's log when it does not start within 30 s.
+# `fail` with the server's log when it does not start within 30 s. The screen is 1280x1024 unless
+# xvfb_screen (WIDTHxHEIGHTxDEPTH) says otherwise.
 start_private_xvfb() {
   local work=$1
   shift
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp "$@" 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _
   for _ in $(seq 300); do

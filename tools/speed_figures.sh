@@ -82,12 +82,16 @@ readonly BENCHMARKS=(
   "BM_Save|one save (POSIX files, $(df -PT "${TMPDIR:-/tmp}" | awk 'NR == 2 {print $2}'))|0"
   "BM_Load|one load with its Continue answer|0"
   "BM_WholeRun|whole replayed run, in memory|0"
-  "BM_TextureAndPresent/1|texture + present, 640x480 window|20"
-  "BM_TextureAndPresent/2|texture + present, 1280x960 window|0"
+  "BM_TextureAndPresent/1/0|one changed pixel presented, 640x480 window surface|20"
+  "BM_TextureAndPresent/2/0|one changed pixel presented, 1280x960 window surface|0"
+  "BM_TextureAndPresent/1/1|one changed pixel presented, 640x480 software renderer|20"
+  "BM_TextureAndPresent/2/1|one changed pixel presented, 1280x960 software renderer|0"
+  "BM_WholePictureAt3840x2160/0|whole picture, 3840x2160 window surface|4"
+  "BM_WholePictureAt3840x2160/1|whole picture, 3840x2160 software renderer|0"
 )
 
 echo "Running the benchmarks ($REPETITIONS runs each)..." >&2
-"$bench" --benchmark_filter='^BM_(TitlePage|BoardComposition|LetterEntry|Erase|CursorMove|CluePage|SolutionView|Save|Load|WholeRun|TextureAndPresent)' \
+"$bench" --benchmark_filter='^BM_(TitlePage|BoardComposition|LetterEntry|Erase|CursorMove|CluePage|SolutionView|Save|Load|WholeRun|TextureAndPresent|WholePicture)' \
   --benchmark_repetitions="$REPETITIONS" --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
   --benchmark_format=json --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null 2>"$work/bench.err" ||
   fail "crossword_bench failed: $(cat "$work/bench.err")"

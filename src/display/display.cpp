@@ -93,6 +93,7 @@ void Display::SetGraphicsMode() {
   pixels_.fill(kBlack);
   state_ = GraphicsState{};
   AfterViewport();
+  changed_.AddAll();
   Touch();
 }
 
@@ -102,6 +103,7 @@ void Display::SetTextMode() {
   state_.textAttribute = 7;
   state_.textRow = 1;
   state_.textColumn = 1;
+  changed_.AddAll();
   Touch();
 }
 
@@ -133,6 +135,7 @@ void Display::SetViewport(int x1, int y1, int x2, int y2, int fill, int border) 
     for (int y = y1; y <= y2; ++y) {
       std::fill_n(&pixels_[Index(x1, y)], x2 - x1 + 1, static_cast<std::uint8_t>(fill));
     }
+    MarkChanged(x1, y1, x2, y2);
     state_.penColour = fill;
   }
   if (border != kNoColour) {
@@ -149,6 +152,7 @@ void Display::SetViewport(int x1, int y1, int x2, int y2, int fill, int border) 
       put(x1 - 1, y);
       put(x2 + 1, y);
     }
+    MarkChanged(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
     state_.penColour = border;
   }
   AfterViewport();
@@ -243,6 +247,13 @@ void Display::SetPixelClipped(int x, int y, int colour) {
   if (state_.viewport.Contains(x, y)) pixels_[Index(x, y)] = static_cast<std::uint8_t>(colour);
 }
 
+// Callers must clip; the whole of a diagonal line's box is marked.
+void Display::MarkLine(PixelPoint a, PixelPoint b) {
+  const Rect& v = state_.viewport;
+  MarkChanged(std::max(std::min(a.x, b.x), v.x1), std::max(std::min(a.y, b.y), v.y1),
+              std::min(std::max(a.x, b.x), v.x2), std::min(std::max(a.y, b.y), v.y2));
+}
+
 // Both end pixels included; the game draws only 0, 45 and 90 degree lines, for which this is
 // the plain run of pixels between the ends.
 void Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
@@ -252,12 +263,14 @@ void Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
     const int lo = std::max(std::min(a.x, b.x), v.x1);
     const int hi = std::min(std::max(a.x, b.x), v.x2);
     if (lo <= hi) std::fill_n(&pixels_[Index(lo, a.y)], hi - lo + 1, static_cast<std::uint8_t>(colour));
+    MarkChanged(lo, a.y, hi, a.y);
     return;
   }
   if (std::max(a.x, b.x) < v.x1 || std::min(a.x, b.x) > v.x2 || std::max(a.y, b.y) < v.y1 ||
       std::min(a.y, b.y) > v.y2) {
     return;  // wholly outside
   }
+  MarkLine(a, b);
   if (a.x == b.x) {
     const int lo = std::max(std::min(a.y, b.y), v.y1);
     const int hi = std::min(std::max(a.y, b.y), v.y2);
@@ -290,6 +303,7 @@ void Display::Plot(Point p, int colour) {
   const PixelPoint at = Resolve(p);
   state_.penColour = c;
   SetPixelClipped(at.x, at.y, c);
+  MarkChanged(at.x, at.y, at.x, at.y);
   Touch();
 }
 
@@ -340,6 +354,7 @@ void Display::FillBox(Point start, Point end, int colour) {
   for (int y = y1; y <= y2 && x1 <= x2; ++y) {
     std::fill_n(&pixels_[Index(x1, y)], x2 - x1 + 1, static_cast<std::uint8_t>(c));
   }
+  if (y1 <= y2) MarkChanged(x1, y1, x2, y2);
   Touch();
 }
 
@@ -374,7 +389,10 @@ void Display::FloodFillPhysical(PixelPoint seed, int paint, int border) {
     const int l = LastEqual(row, v.x1, x - 1, b) + 1;
     const int r = FirstEqual(row, x + 1, v.x2, b) - 1;
     changed = FirstOtherThan(row, l, r, p) <= r;
-    if (changed) std::memset(row + l, p, static_cast<std::size_t>(r - l + 1));
+    if (changed) {
+      std::memset(row + l, p, static_cast<std::size_t>(r - l + 1));
+      MarkChanged(l, y, r, y);
+    }
     return Span{l, r};
   };
 
@@ -414,8 +432,10 @@ void Display::ClearScreen(int mode) {
   if (state_.viewportSet) {
     const Rect& v = state_.viewport;
     for (int y = v.y1; y <= v.y2; ++y) std::fill_n(&pixels_[Index(v.x1, y)], v.x2 - v.x1 + 1, kBlack);
+    MarkChanged(v.x1, v.y1, v.x2, v.y2);
   } else {
     pixels_.fill(kBlack);
+    changed_.AddAll();
     if (mode == kNoColour) {
       state_.textRow = 1;
       state_.textColumn = 1;
@@ -494,6 +514,9 @@ void Display::PutCharacter(std::uint8_t code) {
 }
 
 void Display::PaintCell(int row, int column, std::uint8_t code) {
+  const int x0 = (column - 1) * kCellWidth;
+  const int y0 = (row - 1) * kCellHeight;
+  MarkChanged(x0, y0, x0 + kCellWidth - 1, y0 + kCellHeight - 1);
   if (mode_ == DisplayMode::kText) {
     text_[(row - 1) * kTextColumns + column - 1] = {code, state_.textAttribute};
     return;
@@ -501,8 +524,6 @@ void Display::PaintCell(int row, int column, std::uint8_t code) {
   // Graphics mode: an opaque cell, the glyph in the current colour on black.
   const data::Glyph& glyph = data::kCodePage437Font[code];
   const auto fg = static_cast<std::uint64_t>(state_.currentColour);
-  const int x0 = (column - 1) * kCellWidth;
-  const int y0 = (row - 1) * kCellHeight;
   for (int gy = 0; gy < kCellHeight; ++gy) {
     const std::uint64_t pixels = kGlyphRowMasks[glyph[gy]] * fg;
     std::memcpy(&pixels_[Index(x0, y0 + gy)], &pixels, sizeof pixels);
@@ -511,6 +532,7 @@ void Display::PaintCell(int row, int column, std::uint8_t code) {
 
 // Only reached when a line is ended on the last row, which the game never does.
 void Display::ScrollTextUp() {
+  changed_.AddAll();
   if (mode_ == DisplayMode::kText) {
     std::copy(text_.begin() + kTextColumns, text_.end(), text_.begin());
     std::fill(text_.end() - kTextColumns, text_.end(), TextCell{});

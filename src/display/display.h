@@ -2,12 +2,15 @@
 // 80x30 cells, and the 80x25 colour text screen that the game leaves behind at the end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "display/changed_region.h"
 #include "display/colours.h"
 #include "display/stroke_macro.h"
 #include "display/stroke_state.h"
@@ -127,12 +130,29 @@ class Display {
   // Grows by one with every operation that may have changed the picture, so that a host
   // presents only when something was drawn.
   std::uint64_t Generation() const { return generation_; }
+  // The pixels changed since the last TakeChanged (of the graphics surface, or of the text
+  // screen as a frame paints it); a change of mode marks everything.
+  const ChangedRegion& Changed() const { return changed_; }
+  ChangedRegion TakeChanged() { return std::exchange(changed_, ChangedRegion{}); }
 
  private:
   static int Index(int x, int y) { return y * kScreenWidth + x; }
   void RequireGraphics(const char* operation) const;
   void RequireMode(const char* operation) const;
-  void Touch() { ++generation_; }
+  // Every drawing operation ends here: what it marked goes into the changed region as one box.
+  void Touch() {
+    ++generation_;
+    if (marked_.x1 <= marked_.x2) changed_.Add(marked_.x1, marked_.y1, marked_.x2, marked_.y2);
+    marked_ = kNothingMarked;
+  }
+  // Grows the box of pixels the running operation changed; a few compares, no clipping.
+  void MarkChanged(int x1, int y1, int x2, int y2) {
+    marked_.x1 = std::min(marked_.x1, x1);
+    marked_.y1 = std::min(marked_.y1, y1);
+    marked_.x2 = std::max(marked_.x2, x2);
+    marked_.y2 = std::max(marked_.y2, y2);
+  }
+  static constexpr Rect kNothingMarked{kScreenWidth, kScreenHeight, -1, -1};
 
   PixelPoint Resolve(Point p);
   int ColourOrCurrent(int colour, const char* operation) const;
@@ -141,6 +161,7 @@ class Display {
   void RecomputeMapping();
 
   void SetPixelClipped(int x, int y, int colour);
+  void MarkLine(PixelPoint a, PixelPoint b);
   void RasterLine(PixelPoint a, PixelPoint b, int colour);
   void FloodFillPhysical(PixelPoint seed, int paint, int border);
 
@@ -155,6 +176,8 @@ class Display {
   Pixels pixels_{};
   TextScreen text_{};
   std::uint64_t generation_ = 0;
+  ChangedRegion changed_;
+  Rect marked_ = kNothingMarked;
 
   // Scratch space kept from call to call, so that fills and macros allocate nothing once the
   // largest has run. Nothing in them outlives the call that fills them.

@@ -19,5 +19,7 @@ inline constexpr int kTextScreenHeight = kTextModeRows * kCellHeight;  // 400
 
 // Blinking is not shown: a blinking cell shows its character steadily.
 void RenderFrame(const Display& display, Frame& frame);
+// Paints only `area` of a frame that RenderFrame made in the display's present mode.
+void RenderFrameArea(const Display& display, PixelArea area, Frame& frame);
 
 }  // namespace crossword

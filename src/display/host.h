@@ -7,13 +7,18 @@
 
 namespace crossword {
 
+// A wait with no end of its own: it ends when something arrives.
+inline constexpr std::chrono::milliseconds kWaitForever = std::chrono::milliseconds::max();
+
 class Host {
  public:
   virtual ~Host() = default;
 
   // Called every time the game looks for a key. The host shows the picture if it changed since
   // it was last shown, then delivers what it has into the key queue, waiting at most
-  // `timeout` for something to arrive.
+  // `timeout` (or, with kWaitForever, as long as it takes) for something to arrive. A host
+  // turns its close and end requests (signals, the close button) into queue events, so that
+  // they end any wait.
   virtual void AwaitInput(std::chrono::milliseconds timeout) = 0;
 
   // The game changed the lock-key byte; a host that can set the real lock states follows it.

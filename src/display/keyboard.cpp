@@ -62,7 +62,7 @@ std::string Keyboard::TakeKey(bool& hostRequest) {
 std::string Keyboard::PollKey() {
   // A request from the host that the game has not taken yet comes first.
   if (close_ || terminate_) return {};
-  host_.AwaitInput(queue_.Size() == 0 ? kPollWait : std::chrono::milliseconds{0});
+  host_.AwaitInput(queue_.Size() == 0 ? kWaitForever : std::chrono::milliseconds{0});
   bool hostRequest = false;
   return TakeKey(hostRequest);
 }
@@ -70,7 +70,7 @@ std::string Keyboard::PollKey() {
 std::string Keyboard::WaitKey() {
   for (;;) {
     if (terminate_) return {};
-    host_.AwaitInput(queue_.Size() == 0 ? kWaitSlice : std::chrono::milliseconds{0});
+    host_.AwaitInput(queue_.Size() == 0 ? kWaitForever : std::chrono::milliseconds{0});
     bool hostRequest = false;
     std::string key = TakeKey(hostRequest);
     if (hostRequest) return {};

@@ -38,15 +38,10 @@ std::string ExtendedKey(std::uint8_t scanCode);
 
 class Keyboard {
  public:
-  // How long an empty poll lets the host wait for events, so that an idle game sleeps: two
-  // 60 Hz frames. A key ends the host's wait at once; a signal that ends the program is
-  // noticed at the end of the wait.
-  static constexpr std::chrono::milliseconds kPollWait{33};
-  static constexpr std::chrono::milliseconds kWaitSlice{50};
-
   Keyboard(KeyQueue& queue, Host& host, std::uint8_t flags = 0) : queue_(queue), host_(host), flags_(flags) {}
 
-  // The oldest waiting key, or the empty string at once when none is waiting.
+  // The oldest waiting key. With none waiting, the host waits until something arrives, so that
+  // an idle game sleeps; the empty string when what arrived gave no key.
   std::string PollKey();
   // Waits for a key with a character code; keys without one are dropped. Returns the empty
   // string only when the host asked the program to close or end.

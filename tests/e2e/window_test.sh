@@ -2,7 +2,9 @@
 # The window program end to end, in an X server of its own: after each batch of keys typed with
 # xdotool, the window's picture, scaled back to the game's size, must equal crossword-replay's
 # picture after the same keys, pixel for pixel; the progress file must be the replay's, byte
-# for byte; the lock keys must end as the replay says.
+# for byte; the lock keys must end as the replay says. The pictures are compared at every whole
+# scale, after resizes and exposes, on the render path the program picks itself and on the
+# renderer path (forced through CROSSWORD_RENDER_PATH, where the X server has OpenGL).
 #
 #   window_test.sh CROSSWORD CROSSWORD_REPLAY [OUTPUT_DIR]
 #
@@ -39,7 +41,7 @@ grep -q '^crossword: cannot open a window (.*x11.*): ' "$no_display_dir/err" ||
 rm -rf "$no_display_dir"
 echo "no display: one line on standard error, status 1"
 
-for tool in Xvfb xdotool xwininfo xset import convert compare identify; do
+for tool in Xvfb xdotool xwininfo xset import convert compare identify openbox; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (tools/ensure_packages.sh lists the test packages)"
     exit "$SKIPPED"
@@ -67,7 +69,8 @@ trap cleanup EXIT
 # --- The X server: a free display number chosen by Xvfb itself; no reset when the last
 # client leaves, so that the lock states set between the runs stay. ---
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
-start_private_xvfb "$work" -noreset
+# Tall enough for the picture at three times its size.
+xvfb_screen=1920x1440x24 start_private_xvfb "$work" -noreset
 DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -91,22 +94,36 @@ window_shot() { # window_shot FILE
   import -window "$window" -depth 8 "rgb:$1" 2>/dev/null
 }
 
+# Where the window puts the picture: "WIDTHxHEIGHT+X+Y", as src/platform/sdl/window_layout.cpp
+# places it (whole scales where it fits, else as large as fits at 4:3).
+picture_area() { # picture_area WIDTH HEIGHT
+  awk -v w="$1" -v h="$2" 'BEGIN {
+    s = int(w / 640); if (int(h / 480) < s) s = int(h / 480)
+    if (s >= 1) { pw = 640 * s; ph = 480 * s }
+    else if (w * 480 <= h * 640) { pw = w; ph = int(w * 480 / 640) }
+    else { ph = h; pw = int(h * 640 / 480) }
+    printf "%dx%d+%d+%d\n", pw, ph, int((w - pw) / 2), int((h - ph) / 2)
+  }'
+}
+
 # Waits until the window's picture has stopped changing and equals the replay's picture
 # scaled to the window; fails when that does not happen in time.
 await_picture() { # await_picture NAME EXPECTED_PNG
-  local name=$1 expected=$2 size geometry previous="$work/shot-previous.rgb" current="$work/shot-current.rgb"
+  local name=$1 expected=$2 size geometry area previous="$work/shot-previous.rgb" current="$work/shot-current.rgb"
   size=$(identify -format '%wx%h' "$expected")
   geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  area=$(picture_area "${geometry%x*}" "${geometry#*x}")
   rm -f "$previous"
   local deadline=$((SECONDS + PICTURE_TIMEOUT)) differing="unknown"
   while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "$name: the program ended while its picture was awaited"
     window_shot "$current" || true
     if [ -s "$current" ] && [ -f "$previous" ] && cmp -s "$current" "$previous"; then
-      convert -size "$geometry" -depth 8 "rgb:$current" -filter point -resize "${size}!" "$work/$name-window.png"
+      convert -size "$geometry" -depth 8 "rgb:$current" -crop "$area" +repage -filter point -resize "${size}!" \
+        "$work/$name-window.png"
       differing=$(compare -metric AE "$work/$name-window.png" "$expected" "$work/$name-diff.png" 2>&1 >/dev/null || true)
       if [ "$differing" = "0" ]; then
-        echo "  $name: the window shows the replay's picture"
+        echo "  $name: the window ($geometry) shows the replay's picture"
         return 0
       fi
     fi
@@ -128,7 +145,10 @@ json_field() { # json_field FIELD JSON
 }
 
 # One run. A step is "KEYSYM=TOKEN" (xdotool types KEYSYM, the replay gets TOKEN),
-# "signal:INT=TOKEN" (the program gets SIGINT) or "shot:NAME" (the pictures are compared).
+# "signal:INT=TOKEN" (the program gets SIGINT), "shot:NAME" (the pictures are compared),
+# "size:WIDTHxHEIGHT" (the window is resized) or "expose" (the window is unmapped and mapped
+# again, so that X asks it to draw itself anew); the last two are the window's alone. The
+# program takes the render path in render_path ("" for its own choice).
 #   run_scenario NAME "REPLAY_OPTIONS" STEP...
 run_scenario() {
   local name=$1 options=$2
@@ -137,6 +157,7 @@ run_scenario() {
   for step in "${steps[@]}"; do
     case "$step" in
       shot:*) tokens+=("$step") ;;
+      size:* | expose) ;;
       *) tokens+=("${step#*=}") ;;
     esac
   done
@@ -156,7 +177,8 @@ run_scenario() {
   # The replay's game took the tokens before the first one left over; the window gets those.
   local taken=$((${#tokens[@]} - keys_left))
 
-  (cd "$game_dir" && exec "$crossword" >"$game_dir/stdout" 2>"$game_dir/stderr" </dev/null) &
+  (cd "$game_dir" && exec env ${render_path:+CROSSWORD_RENDER_PATH=$render_path} "$crossword" --verbose \
+    >"$game_dir/stdout" 2>"$game_dir/stderr" </dev/null) &
   game_pid=$!
   window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
     fail "$name: no window appeared"
@@ -164,9 +186,29 @@ run_scenario() {
   xdotool mousemove --window "$window" 20 20
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-  local i
-  for ((i = 0; i < taken; ++i)); do
-    step=${steps[$i]}
+  local path_line
+  path_line=$(head -n1 "$game_dir/stderr")
+  if [ "$render_path" = "renderer" ]; then
+    grep -q "an SDL renderer" <<<"$path_line" || fail "$name: not on the renderer path: $path_line"
+  fi
+  echo "  $path_line"
+
+  local done_tokens=0
+  for step in "${steps[@]}"; do
+    case "$step" in
+      size:*)
+        local width=${step#size:}
+        xdotool windowsize "$window" "${width%x*}" "${width#*x}"
+        continue
+        ;;
+      expose)
+        xdotool windowunmap --sync "$window"
+        xdotool windowmap --sync "$window"
+        continue
+        ;;
+    esac
+    [ "$done_tokens" -lt "$taken" ] || break
+    done_tokens=$((done_tokens + 1))
     case "$step" in
       shot:*) await_picture "$name-${step#shot:}" "$replay_dir/${step#shot:}.png" ;;
       signal:*)
@@ -210,6 +252,7 @@ run_scenario() {
   last_flags=$flags
 }
 
+render_path=""
 # Hooks around each key, set by a scenario.
 before_key_step() { :; }
 after_key_step() { :; }
@@ -268,13 +311,29 @@ run_scenario close "" \
   w=w shot:typed \
   signal:INT=Close shot:save-prompt
 
-# --- 4 to 6 need a window manager: the close button is the window manager's (Alt+F4 in
-# openbox), and so is the focus of a dialog. ---
-if ! command -v openbox >/dev/null; then
-  echo "close button, dialog and data folder: skipped, openbox is not installed"
-  echo "PASS"
-  exit 0
+# --- 4. Every whole scale, a window with borders, an expose; then the renderer path. ---
+set_num_lock off
+readonly SCALE_STEPS=(
+  shot:title size:640x480 shot:title-1x space=Space shot:board-1x
+  size:1920x1440 shot:board-3x Right=Right shot:moved-3x
+  size:1500x1000 shot:moved-2x-borders expose shot:moved-exposed
+  x=x shot:typed-exposed size:1280x960 backslash=\\ shot:solution-2x x=x
+  Escape=Esc shot:save-prompt n=n
+)
+run_scenario scales "" "${SCALE_STEPS[@]}"
+if xdpyinfo 2>/dev/null | grep GLX >/dev/null; then
+  render_path=renderer
+  run_scenario renderer-scales "" "${SCALE_STEPS[@]}"
+  run_scenario renderer-play "" \
+    shot:title space=Space shot:board c=c a=a t=t Right=Right shot:letters \
+    backslash=\\ shot:solution x=x Escape=Esc shot:save-prompt Y=Y
+  render_path=""
+else
+  echo "renderer path: the X server has no OpenGL (GLX), not compared"
 fi
+
+# --- 5 to 7 need a window manager: the close button is the window manager's (Alt+F4 in
+# openbox), and so is the focus of a dialog. ---
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
@@ -319,7 +378,7 @@ await_dialog() { # await_dialog NAME TITLE
   fail "$1: no dialog \"$2\""
 }
 
-# --- 4. The close button at the title page ends the run at once, without a second close; the
+# --- 5. The close button at the title page ends the run at once, without a second close; the
 # farewell still goes to standard output, as plain text since that is no terminal. ---
 echo "close at the title page:"
 mkdir -p "$work/title-close"
@@ -335,7 +394,7 @@ if grep -q $'\x1b' "$work/title-close/stdout"; then fail "title close: colour co
 [ ! -e "$work/title-close/ruzud7.sav" ] || fail "title close: a progress file was written"
 echo "  the farewell went to standard output as plain text"
 
-# --- 5. A save that fails is told in a dialog; Try again saves once the cause is gone, and
+# --- 6. A save that fails is told in a dialog; Try again saves once the cause is gone, and
 # the window then goes away without waiting at the farewell. ---
 echo "failed save:"
 dir="$work/failed-save"
@@ -363,7 +422,7 @@ await_end "failed save" 5
 [ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "failed save: a temporary file was left"
 echo "  Try again saved it, and the window went away"
 
-# --- 6. Started as the menu starts it, the game keeps its progress in the data folder, and
+# --- 7. Started as the menu starts it, the game keeps its progress in the data folder, and
 # the file an earlier version left in the home folder moves there once. ---
 echo "menu launch:"
 home="$work/home"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -28,9 +30,17 @@ class SdlHostTest : public ::testing::Test {
   void SetUp() override {
     // The software renderer reads back exactly what it presented.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    if (const char* path = RenderPathForTest()) {
+      setenv("CROSSWORD_RENDER_PATH", path, 1);
+    } else {
+      unsetenv("CROSSWORD_RENDER_PATH");
+    }
     std::string error;
     ASSERT_TRUE(host.Open(error, "offscreen")) << error;
   }
+  void TearDown() override { unsetenv("CROSSWORD_RENDER_PATH"); }
+  // The render path the host is made to take, or null for its own choice.
+  virtual const char* RenderPathForTest() const { return nullptr; }
 
   std::vector<KeyEvent> Taken() {
     std::vector<KeyEvent> keys;
@@ -38,14 +48,77 @@ class SdlHostTest : public ::testing::Test {
     return keys;
   }
 
-  // What the renderer shows, as 0xRRGGBB per pixel.
-  std::vector<std::uint32_t> Shown(int& width, int& height) {
-    SDL_GetRendererOutputSize(host.Renderer(), &width, &height);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    EXPECT_EQ(SDL_RenderReadPixels(host.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0)
-        << SDL_GetError();
+  // Takes the window's events and presents until no picture waits for its present.
+  static void Settle(SdlHost& h) {
+    const auto start = std::chrono::steady_clock::now();
+    do {
+      h.AwaitInput(milliseconds{5});
+    } while (h.PicturePending() && std::chrono::steady_clock::now() - start < std::chrono::seconds{5});
+    ASSERT_FALSE(h.PicturePending());
+  }
+  void Settle() { Settle(host); }
+
+  // What the window shows, as 0xRRGGBB per pixel: read from the renderer, or on the window
+  // surface path from the window's surface.
+  std::vector<std::uint32_t> Shown(int& width, int& height) { return ShownBy(host, width, height); }
+  static std::vector<std::uint32_t> ShownBy(SdlHost& h, int& width, int& height) {
+    std::vector<std::uint32_t> pixels;
+    if (h.Renderer() != nullptr) {
+      SDL_GetRendererOutputSize(h.Renderer(), &width, &height);
+      pixels.resize(static_cast<std::size_t>(width) * height);
+      EXPECT_EQ(SDL_RenderReadPixels(h.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0)
+          << SDL_GetError();
+    } else {
+      SDL_Surface* surface = SDL_GetWindowSurface(h.Window());
+      EXPECT_NE(surface, nullptr) << SDL_GetError();
+      if (surface == nullptr) return pixels;
+      width = surface->w;
+      height = surface->h;
+      pixels.resize(static_cast<std::size_t>(width) * height);
+      EXPECT_EQ(SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4),
+                0)
+          << SDL_GetError();
+    }
     for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
     return pixels;
+  }
+
+  // The pixels of the window that differ from the picture `frame` placed in it, black around;
+  // the first few are reported.
+  int WrongPixels(const Frame& frame, const char* what) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = Shown(width, height);
+    const PictureArea area = PlacePicture(width, height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        std::uint32_t expected = 0;
+        if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) {
+          // Nearest neighbour as SDL scales: 16.16 fixed point, sampled at the pixel centres.
+          const std::uint32_t stepX = (static_cast<std::uint32_t>(frame.width) << 16) / area.width;
+          const std::uint32_t stepY = (static_cast<std::uint32_t>(frame.height) << 16) / area.height;
+          const auto column = static_cast<int>((stepX / 2 + stepX * (x - area.x)) >> 16);
+          const auto row = static_cast<int>((stepY / 2 + stepY * (y - area.y)) >> 16);
+          expected = Rgb(frame.pixels[static_cast<std::size_t>(row) * frame.width + column]);
+        }
+        if (shown[static_cast<std::size_t>(y) * width + x] != expected && ++wrong <= 5) {
+          ADD_FAILURE() << what << " " << width << "x" << height << ": pixel " << x << "," << y << " is " << std::hex
+                        << shown[static_cast<std::size_t>(y) * width + x] << ", expected " << expected;
+        }
+      }
+    }
+    return wrong;
+  }
+
+  // A signal to the process, as kill(1) sends it: the signal thread takes it, not this one.
+  static void Signal(int signal) { ASSERT_EQ(kill(getpid(), signal), 0); }
+  // Lets the host take events until `count` keys are queued or a second has passed.
+  void AwaitQueued(std::size_t count) {
+    const auto start = std::chrono::steady_clock::now();
+    while (queue.Size() < count && std::chrono::steady_clock::now() - start < std::chrono::seconds{1}) {
+      host.AwaitInput(milliseconds{100});
+    }
   }
 
   static std::uint32_t Rgb(int colour) {
@@ -112,7 +185,7 @@ TEST_F(SdlHostTest, PictureIsShownPixelForPixelAtEveryWholeScale) {
   };
   for (const Case c : {Case{640, 480}, Case{1400, 1000}, Case{700, 1000}}) {
     SDL_SetWindowSize(host.Window(), c.windowWidth, c.windowHeight);
-    host.AwaitInput(milliseconds{0});
+    Settle();
     int width = 0, height = 0;
     const std::vector<std::uint32_t> shown = Shown(width, height);
     ASSERT_EQ(width, c.windowWidth);
@@ -144,7 +217,7 @@ TEST_F(SdlHostTest, TextScreenFillsTheSameFourByThreeFrame) {
     display.SetTextPosition(row, 1);
     display.WriteText(std::string(80, ' '), false);
   }
-  host.AwaitInput(milliseconds{0});
+  Settle();
   int width = 0, height = 0;
   const std::vector<std::uint32_t> shown = Shown(width, height);
   ASSERT_EQ(width, kPictureWidth);
@@ -158,6 +231,104 @@ TEST_F(SdlHostTest, TextScreenFillsTheSameFourByThreeFrame) {
         << "output row " << y << " shows " << std::hex << got;
   }
 }
+
+TEST_F(SdlHostTest, WithoutAGpuThePictureGoesThroughTheWindowsSurface) {
+  // The offscreen driver has no GPU behind it, as a machine without one.
+  EXPECT_EQ(host.Path(), RenderPath::kWindowSurface);
+  EXPECT_EQ(host.Renderer(), nullptr);
+}
+
+TEST_F(SdlHostTest, OnlyTheChangedPartGoesToTheWindowUntilAResize) {
+  DrawTestPicture(display);
+  SDL_SetWindowSize(host.Window(), 1400, 1000);
+  Settle();
+  SDL_Surface* surface = SDL_GetWindowSurface(host.Window());
+  ASSERT_NE(surface, nullptr);
+  // A mark the host did not draw, in the picture far from the change and in the border.
+  const auto mark = [&](int x, int y) -> std::uint32_t& {
+    return *reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4);
+  };
+  const PictureArea area = PlacePicture(1400, 1000);
+  const std::uint32_t marker = SDL_MapRGB(surface->format, 1, 2, 3);
+  mark(area.x + 5, area.y + 5) = marker;
+  mark(area.x - 1, area.y - 1) = marker;
+  // One text cell in the middle of the picture changes.
+  display.SetColour(kLightMagenta);
+  display.SetTextPosition(15, 40);
+  display.WriteText("Q", false);
+  Settle();
+  Frame frame;
+  RenderFrame(display, frame);
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> shown = Shown(width, height);
+  const int scale = area.width / kPictureWidth;
+  int wrong = 0;
+  for (int y = 14 * kCellHeight; y < 15 * kCellHeight; ++y) {
+    for (int x = 39 * kCellWidth; x < 40 * kCellWidth; ++x) {
+      for (int i = 0; i < scale * scale; ++i) {
+        const int wx = area.x + x * scale + i % scale, wy = area.y + y * scale + i / scale;
+        if (shown[static_cast<std::size_t>(wy) * width + wx] != Rgb(frame.pixels[y * kPictureWidth + x])) ++wrong;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels of the changed cell not shown";
+  EXPECT_EQ(mark(area.x + 5, area.y + 5), marker) << "an unchanged part of the picture was drawn again";
+  EXPECT_EQ(mark(area.x - 1, area.y - 1), marker) << "the border was cleared without a resize";
+  // A new size draws everything again, borders too.
+  SDL_SetWindowSize(host.Window(), 1300, 1000);
+  Settle();
+  EXPECT_EQ(WrongPixels(frame, "after the resize"), 0);
+}
+
+// The same pictures on both render paths: the window surface, scaled by the host, and a
+// renderer with its texture (SDL's software renderer here, as no GPU is at hand).
+class SdlHostPathTest : public SdlHostTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* RenderPathForTest() const override { return GetParam(); }
+};
+
+TEST_P(SdlHostPathTest, ChangesShowExactlyAtEveryScaleAndAfterAnExpose) {
+  EXPECT_EQ(host.Path(), std::string(GetParam()) == "surface" ? RenderPath::kWindowSurface : RenderPath::kRenderer);
+  struct Case {
+    int windowWidth, windowHeight;
+  };
+  Frame frame;
+  int step = 0;
+  for (const Case c : {Case{640, 480}, Case{1280, 960}, Case{1920, 1080}, Case{700, 1000}, Case{500, 300}}) {
+    SDL_SetWindowSize(host.Window(), c.windowWidth, c.windowHeight);
+    DrawTestPicture(display);
+    Settle();
+    RenderFrame(display, frame);
+    EXPECT_EQ(WrongPixels(frame, "whole picture"), 0);
+    // A box, a line and a cell change between presents; the rest stays as it was.
+    display.FillBox(At(200 + step, 50), At(260 + step, 70), kLightGreen);
+    display.DrawLine(At(10, 400), At(90 + step, 320), kRed);
+    display.SetTextPosition(28, 70);
+    display.SetColour(kYellow);
+    display.WriteText("AB", false);
+    Settle();
+    RenderFrame(display, frame);
+    EXPECT_EQ(WrongPixels(frame, "after changes"), 0);
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(host.Window());
+    Push(expose);
+    Settle();
+    EXPECT_EQ(WrongPixels(frame, "after an expose"), 0);
+    step += 7;
+  }
+  // The text screen, in its own 640x400, in the same frame.
+  display.SetTextMode();
+  display.SetTextColours(kLightCyan, kBlue);
+  display.WriteText("The end", true);
+  Settle();
+  RenderFrame(display, frame);
+  EXPECT_EQ(WrongPixels(frame, "text screen"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderPaths, SdlHostPathTest, ::testing::Values("surface", "renderer"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SdlHostTest, KeysArriveOncePerPressThroughTheWindowsEvents) {
   Push(KeyDown(SDL_SCANCODE_KP_8, SDLK_KP_8));
@@ -205,9 +376,11 @@ TEST_F(SdlHostTest, CloseButtonAndSigintAskToClose) {
   Push(OfType(SDL_QUIT));
   host.AwaitInput(milliseconds{0});
   EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kClose, 0}}));
-  std::raise(SIGINT);
-  std::raise(SIGINT);
-  host.AwaitInput(milliseconds{0});
+  // Each SIGINT is one request; the second is sent once the first was taken.
+  Signal(SIGINT);
+  AwaitQueued(1);
+  Signal(SIGINT);
+  AwaitQueued(2);
   EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kClose, 0}, {Kind::kClose, 0}}));
   EXPECT_FALSE(host.TerminateSignalled());
 }
@@ -225,8 +398,12 @@ TEST_F(SdlHostTest, SigtermAndSighupEndTheRunAtOnce) {
           SdlHost child(d, q);
           std::string error;
           if (!child.Open(error, "offscreen")) std::_Exit(2);
-          std::raise(signal);
-          child.AwaitInput(milliseconds{0});
+          while (SDL_PollEvent(nullptr) != 0) child.AwaitInput(milliseconds{0});
+          // Only the signal's event can end this wait, which has no timeout; a wait that does
+          // not end is ended by the alarm.
+          alarm(5);
+          kill(getpid(), signal);
+          child.AwaitInput(kWaitForever);
           const auto event = q.TryTake();
           const bool delivered = event && event->kind == Kind::kTerminate && !q.TryTake();
           child.AwaitDismissal();  // returns at once
@@ -273,7 +450,7 @@ TEST_F(SdlHostTest, FinalScreenStaysUntilAKeyOrAClick) {
 TEST_F(SdlHostTest, SigintEndsTheWaitOnTheFinalScreen) {
   std::thread sender([] {
     std::this_thread::sleep_for(milliseconds{100});
-    std::raise(SIGINT);
+    Signal(SIGINT);
   });
   const auto start = std::chrono::steady_clock::now();
   host.AwaitDismissal();

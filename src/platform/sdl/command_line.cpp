@@ -22,6 +22,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
       options.version = true;
     } else if (a == "--fullscreen") {
       options.fullScreen = true;
+    } else if (a == "--verbose") {
+      options.verbose = true;
     } else if (a == "--user-data") {
       if (!setPlace(Options::Place::kUserData, a)) return std::nullopt;
     } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
@@ -65,6 +67,7 @@ std::string Usage() {
          "      --user-data     keep it in the player's data folder,\n"
          "                      $XDG_DATA_HOME/crossword (~/.local/share/crossword)\n"
          "      --fullscreen    start full screen (F11 switches)\n"
+         "      --verbose       say on standard error how the picture is shown\n"
          "      --help          show this help and end\n"
          "      --version       show the version and end\n"
          "\n"

@@ -17,6 +17,7 @@ struct Options {
   Place place = Place::kCurrentFolder;
   std::string dataDir;
   bool fullScreen = false;
+  bool verbose = false;  // --verbose: say how the picture is shown
   bool help = false;
   bool version = false;
 };

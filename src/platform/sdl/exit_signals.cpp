@@ -1,43 +1,56 @@
 #include "platform/sdl/exit_signals.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace crossword::sdl {
 namespace {
 
-// Lock-free atomics are safe to touch from a signal handler.
 std::atomic<unsigned> closeSignals{0};
 std::atomic<bool> terminateSignal{false};
-static_assert(std::atomic<unsigned>::is_always_lock_free);
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<void (*)()> wakeHost{nullptr};
+std::once_flag started;
 
 unsigned closeSignalsTaken = 0;
-
-extern "C" void OnCloseSignal(int) { closeSignals.fetch_add(1, std::memory_order_relaxed); }
-extern "C" void OnTerminateSignal(int) { terminateSignal.store(true, std::memory_order_relaxed); }
-
-void Install(int signal, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // Restarting keeps interrupted reads and writes of the save file whole.
-  action.sa_flags = SA_RESTART;
-  sigaction(signal, &action, nullptr);
-}
 
 bool Ignored(int signal) {
   struct sigaction current {};
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+// Waits for the blocked signals for the rest of the process. Counting on an ordinary thread
+// leaves the game's thread undisturbed: no read or write of the save file is interrupted.
+void WatchSignals(sigset_t signals) {
+  for (;;) {
+    int signal = 0;
+    if (sigwait(&signals, &signal) != 0) continue;
+    if (signal == SIGINT) {
+      closeSignals.fetch_add(1, std::memory_order_relaxed);
+    } else {
+      terminateSignal.store(true, std::memory_order_relaxed);
+    }
+    if (void (*wake)() = wakeHost.load(); wake != nullptr) wake();
+  }
+}
+
 }  // namespace
 
-void InstallExitSignalHandlers() {
-  Install(SIGINT, OnCloseSignal);
-  Install(SIGTERM, OnTerminateSignal);
-  // Started through nohup, the program outlives its terminal.
-  if (!Ignored(SIGHUP)) Install(SIGHUP, OnTerminateSignal);
+void StartExitSignalWatch(void (*wake)()) {
+  wakeHost.store(wake);
+  std::call_once(started, [] {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    // Started through nohup, the program outlives its terminal.
+    if (!Ignored(SIGHUP)) sigaddset(&signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread(WatchSignals, signals).detach();
+  });
 }
 
 int TakeCloseSignals() {

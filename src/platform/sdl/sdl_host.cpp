@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 
-#include "display/colours.h"
 #include "display/keyboard.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/window_layout.h"
@@ -15,8 +16,6 @@ namespace crossword::sdl {
 namespace {
 
 constexpr std::uint8_t kLockBits = kNumLockBit | kCapsLockBit;
-// How long the final screen sleeps between looks at the signals.
-constexpr Uint32 kDismissalSlice = 100;
 
 // The video drivers that show a window or a screen to someone; SDL would fall back to its
 // invisible ones (offscreen, dummy) by itself when none of these works.
@@ -78,55 +77,29 @@ bool StartVideo(const char* requested, std::string& error) {
   return false;
 }
 
-// The palette as the texture's 32-bit pixels (0xXXRRGGBB, the top byte unused).
-constexpr std::array<std::uint32_t, 16> kTexturePalette = [] {
-  std::array<std::uint32_t, 16> pixels{};
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb& c = kPalette[i];
-    pixels[i] = 0xFF000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  }
-  return pixels;
-}();
-
-// The texture's pixels of every pair of colour numbers, the left one in the low four bits of
-// the index: a picture is turned into texture pixels two at a time.
-const std::array<std::array<std::uint32_t, 2>, 256> kTexturePairs = [] {
-  std::array<std::array<std::uint32_t, 2>, 256> pairs{};
-  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kTexturePalette[i & 0x0F], kTexturePalette[i >> 4]};
-  return pairs;
-}();
-
-// One row of colour numbers as texture pixels.
-void ToTexturePixels(const std::uint8_t* colours, int count, std::uint8_t* out) {
-  constexpr std::size_t kPixelBytes = sizeof(std::uint32_t);
-  int x = 0;
-  for (; x + 2 <= count; x += 2) {
-    const unsigned pair = (colours[x] & 0x0FU) | ((colours[x + 1] & 0x0FU) << 4);
-    std::memcpy(out + x * kPixelBytes, kTexturePairs[pair].data(), 2 * kPixelBytes);
-  }
-  for (; x < count; ++x) std::memcpy(out + x * kPixelBytes, &kTexturePalette[colours[x] & 0x0F], kPixelBytes);
+// The event the signal thread pushes so that a wait ends; registered once per process.
+Uint32 SignalEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
 }
 
-// The streaming texture the picture goes through, in the 32-bit format of window surfaces, so
-// that a software renderer copies its rows as they are. Its pixels are opaque and are copied,
-// not blended: blending would give the same picture at a higher cost.
-SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
-  if (texture == nullptr) return nullptr;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return texture;
+// Called on the signal thread: SDL's event queue may be pushed to from any thread. Before the
+// queue exists the push does nothing; the signal is counted all the same.
+void WakeForSignal() {
+  SDL_Event event{};
+  event.type = SignalEventType();
+  if (event.type != static_cast<Uint32>(-1)) SDL_PushEvent(&event);
 }
 
 }  // namespace
 
 SdlHost::~SdlHost() { Close(); }
 
-bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen) {
-  // SDL would turn SIGINT and SIGTERM into one quit event; the game tells them apart.
+bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen, bool verbose) {
+  // SDL would turn SIGINT and SIGTERM into one quit event; the game tells them apart. The
+  // signals are taken before SDL or a driver starts a thread, so that every thread blocks them.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-  InstallExitSignalHandlers();
+  StartExitSignalWatch(WakeForSignal);
   // A puzzle is thought over for minutes: the desktop may blank the screen meanwhile.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -135,36 +108,23 @@ bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen)
   SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
   if (!StartVideo(videoDriver != nullptr ? videoDriver : SDL_GetHint(SDL_HINT_VIDEODRIVER), error)) return false;
   videoStarted_ = true;
+  SignalEventType();
   if (!CreateWindowAndRenderer(fullScreen, error)) {
     error = std::string("cannot open a window (SDL video driver ") + SDL_GetCurrentVideoDriver() + "): " + error;
     Close();
     return false;
   }
+  if (verbose) std::fprintf(stderr, "crossword: the picture goes through %s\n", presenter_.Choice().c_str());
   SDL_StartTextInput();
-  Present();
+  presenter_.Take(display_);
+  presenter_.Present();
   lockKeys_ = OpenLockKeys(window_.Get());
   return true;
 }
 
 bool SdlHost::CreateWindowAndRenderer(bool fullScreen, std::string& error) {
   if (!window_.Create(fullScreen, error)) return false;
-
-  // Vsync where the host has it; any renderer that works otherwise.
-  constexpr Uint32 kRendererChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                                         SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
-  for (const Uint32 flags : kRendererChoices) {
-    renderer_ = SDL_CreateRenderer(window_.Get(), -1, flags);
-    if (renderer_ != nullptr) break;
-  }
-  if (renderer_ == nullptr) {
-    error = SDL_GetError();
-    return false;
-  }
-  texture_ = CreatePictureTexture(renderer_);
-  if (texture_ == nullptr) {
-    error = SDL_GetError();
-    return false;
-  }
+  if (!presenter_.Open(window_.Get(), error)) return false;
   SDL_PumpEvents();
   window_.FitToDesktop();
   return true;
@@ -177,20 +137,41 @@ std::uint8_t SdlHost::ReadLockStates() {
   return startLockStates_;
 }
 
+void SdlHost::ShowPicture() {
+  presenter_.Take(display_);
+  presenter_.Present();
+}
+
+int SdlHost::Show() {
+  presenter_.Take(display_);
+  return presenter_.PresentPaced();
+}
+
+int SdlHost::WaitMilliseconds(std::chrono::milliseconds timeout) {
+  const int untilPresent = Show();
+  int wait = -1;
+  if (timeout != kWaitForever) {
+    wait = static_cast<int>(
+        std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, std::numeric_limits<int>::max()));
+  }
+  if (untilPresent > 0) wait = wait < 0 ? untilPresent : std::min(wait, untilPresent);
+  return wait;
+}
+
 void SdlHost::AwaitInput(std::chrono::milliseconds timeout) {
   DeliverSignals();
-  PresentIfChanged();
-  if (queue_.Size() != 0) timeout = std::chrono::milliseconds{0};
+  const int wait = WaitMilliseconds(queue_.Size() != 0 ? std::chrono::milliseconds{0} : timeout);
   SDL_Event event;
-  bool got = timeout.count() > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())) != 0
-                                 : SDL_PollEvent(&event) != 0;
+  // Without a timeout SDL sleeps on the display connection until an event, or a signal's event.
+  bool got = wait < 0 ? SDL_WaitEvent(&event) != 0
+                      : (wait > 0 ? SDL_WaitEventTimeout(&event, wait) != 0 : SDL_PollEvent(&event) != 0);
   while (got) {
     HandleGameEvent(event);
     got = SDL_PollEvent(&event) != 0;
   }
   DeliverSignals();
   // A resized or uncovered window is drawn again at once, not at the next drawing.
-  if (redraw_) Present();
+  Show();
 }
 
 void SdlHost::KeyboardFlagsWritten(std::uint8_t flags) {
@@ -203,12 +184,12 @@ void SdlHost::KeyboardFlagsWritten(std::uint8_t flags) {
 }
 
 void SdlHost::AwaitDismissal() {
-  redraw_ = true;
+  presenter_.Invalidate();
   while (!TerminateSignalled()) {
     if (TakeCloseSignals() > 0) return;
-    PresentIfChanged();
+    const int wait = WaitMilliseconds(kWaitForever);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kDismissalSlice) == 0) continue;
+    if ((wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait)) == 0) continue;
     do {
       if (HandleDismissalEvent(event)) return;
     } while (SDL_PollEvent(&event) != 0);
@@ -224,54 +205,11 @@ void SdlHost::RestoreStartLockStates() {
 }
 
 void SdlHost::Close() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  presenter_.Close();
   lockKeys_.reset();
   window_.Destroy();
-  texture_ = nullptr;
-  renderer_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
-}
-
-void SdlHost::Upload() {
-  RenderFrame(display_, frame_);
-  // The pixels are written straight into the texture's memory (or the renderer's buffer for
-  // it): no copy of the whole picture on the way.
-  const SDL_Rect rows{0, 0, frame_.width, frame_.height};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) != 0) return;
-  const std::uint8_t* in = frame_.pixels.data();
-  auto* out = static_cast<std::uint8_t*>(pixels);
-  for (int y = 0; y < frame_.height; ++y, in += frame_.width, out += pitch) {
-    ToTexturePixels(in, frame_.width, out);
-  }
-  SDL_UnlockTexture(texture_);
-  uploadedGeneration_ = display_.Generation();
-  uploaded_ = true;
-}
-
-void SdlHost::Present() {
-  if (renderer_ == nullptr) return;
-  if (!uploaded_ || uploadedGeneration_ != display_.Generation()) Upload();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PictureArea area = PlacePicture(width, height);
-  // The text screen's 640x400 fills the same 4:3 frame as the graphics picture, as it filled
-  // the monitor.
-  const SDL_Rect source{0, 0, frame_.width, frame_.height};
-  const SDL_Rect target{area.x, area.y, area.width, area.height};
-  SDL_RenderCopy(renderer_, texture_, &source, &target);
-  SDL_RenderPresent(renderer_);
-  presentedGeneration_ = display_.Generation();
-  redraw_ = false;
-}
-
-void SdlHost::PresentIfChanged() {
-  if (redraw_ || !uploaded_ || presentedGeneration_ != display_.Generation()) Present();
 }
 
 bool SdlHost::HandleWindowEvent(const SDL_Event& event) {
@@ -283,19 +221,15 @@ bool SdlHost::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: presenter_.Invalidate(); break;
         default: break;
       }
       return true;
-    case SDL_RENDER_TARGETS_RESET: redraw_ = true; return true;
-    case SDL_RENDER_DEVICE_RESET:
-      // The texture went with the device.
-      SDL_DestroyTexture(texture_);
-      texture_ = CreatePictureTexture(renderer_);
-      uploaded_ = false;
-      redraw_ = true;
-      return true;
-    default: return false;
+    case SDL_RENDER_TARGETS_RESET: presenter_.Invalidate(); return true;
+    case SDL_RENDER_DEVICE_RESET: presenter_.DeviceReset(); return true;
+    default:
+      // A signal's event only ends the wait; the signal itself is read from its count.
+      return event.type == SignalEventType();
   }
 }
 
@@ -306,10 +240,7 @@ void SdlHost::HandleGameEvent(const SDL_Event& event) {
     return;
   }
   const TranslatedInput input = translator_.Translate(event);
-  if (input.toggleFullScreen) {
-    window_.ToggleFullScreen();
-    redraw_ = true;
-  }
+  if (input.toggleFullScreen) ToggleFullScreen();
   for (const KeyEvent& key : input.keys) Deliver(key);
 }
 
@@ -319,13 +250,15 @@ bool SdlHost::HandleDismissalEvent(const SDL_Event& event) {
     case SDL_QUIT:
     case SDL_MOUSEBUTTONDOWN: return true;
     case SDL_KEYDOWN:
-      if (translator_.Translate(event).toggleFullScreen) {
-        window_.ToggleFullScreen();
-        redraw_ = true;
-      }
+      if (translator_.Translate(event).toggleFullScreen) ToggleFullScreen();
       return DismissesFinalScreen(event.key);
     default: return false;
   }
+}
+
+void SdlHost::ToggleFullScreen() {
+  window_.ToggleFullScreen();
+  presenter_.Invalidate();
 }
 
 void SdlHost::Deliver(KeyEvent event) {

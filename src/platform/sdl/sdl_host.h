@@ -11,26 +11,28 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/frame.h"
 #include "display/host.h"
 #include "display/key_queue.h"
 #include "platform/sdl/lock_keys.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_presenter.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace crossword::sdl {
 
 class SdlHost : public Host {
  public:
-  SdlHost(const Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
+  // The host takes the display's record of changed pixels as it shows them.
+  SdlHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
   // Opens the window and shows the picture. When no window can be opened, returns false with a
   // one-line reason naming what was tried. `videoDriver` names an SDL video driver to use
-  // instead of SDL's own choice; `fullScreen` starts the window full screen.
-  bool Open(std::string& error, const char* videoDriver = nullptr, bool fullScreen = false);
+  // instead of SDL's own choice; `fullScreen` starts the window full screen; `verbose` prints
+  // the render path chosen on standard error.
+  bool Open(std::string& error, const char* videoDriver = nullptr, bool fullScreen = false, bool verbose = false);
   // The keyboard's NumLock and CapsLock states as the game's flag bits. Read with the window up
   // and its first events taken in, since SDL reports the locks as off before that.
   std::uint8_t ReadLockStates();
@@ -38,8 +40,8 @@ class SdlHost : public Host {
   void AwaitInput(std::chrono::milliseconds timeout) override;
   void KeyboardFlagsWritten(std::uint8_t flags) override;
 
-  // Shows the game's picture now if it changed since it was last shown.
-  void ShowPicture() { PresentIfChanged(); }
+  // Shows the game's picture now if it changed since it was last shown, at once.
+  void ShowPicture();
   // Keeps showing the picture the game left until a key, a click, the close button or a signal.
   void AwaitDismissal();
   // SIGTERM or SIGHUP arrived: the run ends without waiting for anything.
@@ -50,38 +52,40 @@ class SdlHost : public Host {
   void Close();
 
   SDL_Window* Window() const { return window_.Get(); }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  // Null on the window surface path.
+  SDL_Renderer* Renderer() const { return presenter_.Renderer(); }
+  RenderPath Path() const { return presenter_.Path(); }
+  // Whether a changed picture still waits for its present (presents keep to the screen's
+  // refresh).
+  bool PicturePending() const { return presenter_.Pending() || !display_.Changed().Empty(); }
   // Whether the game's writes of the flag byte reach the keyboard's real lock states.
   bool SetsRealLockStates() const { return setsRealLocks_; }
   const char* LockKeysName() const { return lockKeys_ ? lockKeys_->Name() : "none"; }
 
  private:
   bool CreateWindowAndRenderer(bool fullScreen, std::string& error);
-  void Present();
-  void PresentIfChanged();
-  void Upload();
+  // Takes the display's changes and presents them, no sooner than a refresh after the last
+  // present; returns the milliseconds until the next present may happen (0: nothing waits).
+  int Show();
+  // How long a wait of `timeout` may last so that a picture waiting for its present is shown in
+  // time; -1 for no end.
+  int WaitMilliseconds(std::chrono::milliseconds timeout);
   void HandleGameEvent(const SDL_Event& event);
   // True when the event ends the wait on the final screen.
   bool HandleDismissalEvent(const SDL_Event& event);
   // Window changes both phases share; true when the event was one.
   bool HandleWindowEvent(const SDL_Event& event);
+  void ToggleFullScreen();
   void Deliver(KeyEvent event);
   void DeliverSignals();
 
-  const Display& display_;
+  Display& display_;
   KeyQueue& queue_;
   KeyTranslator translator_;
 
   SdlWindow window_;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;
-
-  Frame frame_;
-  std::uint64_t uploadedGeneration_ = 0;
-  std::uint64_t presentedGeneration_ = 0;
-  bool uploaded_ = false;
-  bool redraw_ = true;
+  SdlPresenter presenter_;
 
   std::unique_ptr<LockKeys> lockKeys_;
   std::uint8_t startLockStates_ = 0;

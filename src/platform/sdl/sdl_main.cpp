@@ -1,6 +1,6 @@
 // crossword: the game in a desktop window.
 //
-//   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--help] [--version]
+//   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--verbose] [--help] [--version]
 //
 // The progress file is ruzud7.sav in the current folder, in DIR, or in the player's data
 // folder ($XDG_DATA_HOME/crossword).
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   Display display;
   KeyQueue queue;
   sdl::SdlHost host(display, queue);
-  if (!host.Open(error, nullptr, options->fullScreen)) {
+  if (!host.Open(error, nullptr, options->fullScreen, options->verbose)) {
     std::fprintf(stderr, "crossword: %s\n", error.c_str());
     return kNoWindow;
   }
