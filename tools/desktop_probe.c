@@ -22,6 +22,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <poll.h>
+#include <stdint.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -90,11 +91,26 @@ static int AnyNonBlack(Display* display, Window window, int x, int y, int width,
   XImage* image = XGetImage(display, window, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
   if (image == NULL) return 0;
   int found = 0;
-  for (int row = 0; row < height && !found; ++row) {
-    for (int column = 0; column < width; ++column) {
-      if ((XGetPixel(image, column, row) & 0xFFFFFF) != 0) {
-        found = 1;
-        break;
+  if (image->bits_per_pixel == 32) {
+    /* The pixels read in place: XGetPixel per pixel would take longer than the program under
+     * test takes to draw a large window, and delay the next event's time stamp. */
+    for (int row = 0; row < height && !found; ++row) {
+      const unsigned char* line = (const unsigned char*)image->data + (size_t)row * (size_t)image->bytes_per_line;
+      uint32_t any = 0;
+      for (int column = 0; column < width; ++column) {
+        uint32_t pixel;
+        memcpy(&pixel, line + (size_t)column * 4, sizeof pixel);
+        any |= pixel;
+      }
+      found = (any & 0xFFFFFF) != 0;
+    }
+  } else {
+    for (int row = 0; row < height && !found; ++row) {
+      for (int column = 0; column < width; ++column) {
+        if ((XGetPixel(image, column, row) & 0xFFFFFF) != 0) {
+          found = 1;
+          break;
+        }
       }
     }
   }

@@ -41,18 +41,17 @@ TEST_P(ChangedRegionAddTest, GivesTheBandsEachBoxTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ChangedRegionAddTest,
-    ::testing::Values(AddCase{"Nothing", {}, 480, {}},
-                      AddCase{"OnePixel", {{5, 17, 5, 17}}, 480, {{5, 16, 1, 16}}},
-                      AddCase{"AcrossThreeBands", {{10, 15, 20, 32}}, 480, {{10, 0, 11, 48}}},
-                      AddCase{"TwoBoxesInOneBandWidenIt", {{10, 1, 12, 1}, {30, 9, 31, 9}}, 480, {{10, 0, 22, 16}}},
-                      AddCase{"BandsApartStayApart", {{0, 0, 7, 0}, {0, 40, 7, 40}}, 480, {{0, 0, 8, 16}, {0, 32, 8, 16}}},
-                      AddCase{"EmptyBoxes", {{5, 5, 4, 5}, {5, 5, 5, 4}}, 480, {}},
-                      AddCase{"OffEveryEdge", {{-9, -9, 700, 900}}, 480, {{0, 0, 640, 480}}},
-                      AddCase{"WhollyOffThePicture", {{-9, 10, -1, 12}, {640, 10, 700, 12}, {0, 480, 5, 490}, {0, -5, 5, -1}},
-                              480, {}},
-                      AddCase{"FarOffAsResolvedPointsMayBe",
-                              {{-(1 << 24), -(1 << 24), 1 << 24, -(1 << 23)}}, 480, {}},
-                      AddCase{"CutToAShorterFrame", {{0, 390, 639, 470}}, 400, {{0, 384, 640, 16}}}),
+    ::testing::Values(
+        AddCase{"Nothing", {}, 480, {}}, AddCase{"OnePixel", {{5, 17, 5, 17}}, 480, {{5, 16, 1, 16}}},
+        AddCase{"AcrossThreeBands", {{10, 15, 20, 32}}, 480, {{10, 0, 11, 48}}},
+        AddCase{"TwoBoxesInOneBandWidenIt", {{10, 1, 12, 1}, {30, 9, 31, 9}}, 480, {{10, 0, 22, 16}}},
+        AddCase{"BandsApartStayApart", {{0, 0, 7, 0}, {0, 40, 7, 40}}, 480, {{0, 0, 8, 16}, {0, 32, 8, 16}}},
+        AddCase{"EmptyBoxes", {{5, 5, 4, 5}, {5, 5, 5, 4}}, 480, {}},
+        AddCase{"OffEveryEdge", {{-9, -9, 700, 900}}, 480, {{0, 0, 640, 480}}},
+        AddCase{
+            "WhollyOffThePicture", {{-9, 10, -1, 12}, {640, 10, 700, 12}, {0, 480, 5, 490}, {0, -5, 5, -1}}, 480, {}},
+        AddCase{"FarOffAsResolvedPointsMayBe", {{-(1 << 24), -(1 << 24), 1 << 24, -(1 << 23)}}, 480, {}},
+        AddCase{"CutToAShorterFrame", {{0, 390, 639, 470}}, 400, {{0, 384, 640, 16}}}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return info.param.name; });
 
 TEST(ChangedRegionTest, AddAllAndClear) {
@@ -114,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"VerticalLineOverBands", [](Display& d) { d.DrawLine(At(33, 70), At(33, 400), kRed); }},
         DrawCase{"DiagonalLine", [](Display& d) { d.DrawLine(At(40, 80), At(140, 180), kRed); }},
         DrawCase{"LineClippedByTheViewport", [](Display& d) { d.DrawLine(At(-50, 200), At(900, 200), kRed); }},
-        DrawCase{"LineFromTheLastPoint", [](Display& d) {
+        DrawCase{"LineFromTheLastPoint",
+                 [](Display& d) {
                    d.Plot(At(50, 420), kRed);
                    d.DrawLine(Relative(0, -300), kBlue);
                  }},
@@ -122,26 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"FilledBox", [](Display& d) { d.FillBox(At(300, 100), At(320, 130), kRed); }},
         DrawCase{"FloodFillInsideTheBox", [](Display& d) { d.FloodFill(At(150, 120), kYellow, kBlack); }},
         DrawCase{"FloodFillAroundTheBox", [](Display& d) { d.FloodFill(At(400, 300), kYellow, kBlack); }},
-        DrawCase{"ViewportWithABorderOnTheScreensEdge",
-                 [](Display& d) { d.SetViewport(0, 0, 639, 100, kBlue, kRed); }},
+        DrawCase{"ViewportWithABorderOnTheScreensEdge", [](Display& d) { d.SetViewport(0, 0, 639, 100, kBlue, kRed); }},
         DrawCase{"ViewportCleared", [](Display& d) { d.ClearScreen(); }},
-        DrawCase{"ScreenCleared", [](Display& d) {
+        DrawCase{"ScreenCleared",
+                 [](Display& d) {
                    d.ResetViewport();
                    d.ClearScreen();
                  }},
-        DrawCase{"Text", [](Display& d) {
+        DrawCase{"Text",
+                 [](Display& d) {
                    d.SetTextPosition(10, 40);
                    d.WriteText("CLUE", false);
                  }},
-        DrawCase{"TextOverTheEndOfARow", [](Display& d) {
+        DrawCase{"TextOverTheEndOfARow",
+                 [](Display& d) {
                    d.SetTextPosition(12, 75);
                    d.WriteText(std::string(90, 'W'), false);
                  }},
-        DrawCase{"TextEndedOnTheLastRow", [](Display& d) {
+        DrawCase{"TextEndedOnTheLastRow",
+                 [](Display& d) {
                    d.SetTextPosition(30, 1);
                    d.WriteText("LAST", true);
                  }},
-        DrawCase{"SpacesOverTwoRows", [](Display& d) {
+        DrawCase{"SpacesOverTwoRows",
+                 [](Display& d) {
                    d.SetTextPosition(2, 1);
                    d.WriteSpaces(170);
                  }},
