@@ -18,11 +18,7 @@ TEST(SdlDialogChildrenTest, ReadsTheKernelsListOfChildren) {
     std::vector<pid_t> pids;
   };
   const Case cases[] = {
-      {"", {}},
-      {"1234 ", {1234}},
-      {"7 12 4000000 ", {7, 12, 4000000}},
-      {"  9  10", {9, 10}},
-      {"15 x 16", {15}},
+      {"", {}}, {"1234 ", {1234}}, {"7 12 4000000 ", {7, 12, 4000000}}, {"  9  10", {9, 10}}, {"15 x 16", {15}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseChildren(c.text), c.pids) << '"' << c.text << '"';
 }

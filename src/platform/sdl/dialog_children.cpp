@@ -21,8 +21,8 @@ constexpr std::chrono::milliseconds kLookInterval{4};
 
 std::mutex guard;
 bool open = false;
-pid_t shower = 0;             // the thread showing the dialog
-std::vector<pid_t> earlier;   // its children before the dialog
+pid_t shower = 0;            // the thread showing the dialog
+std::vector<pid_t> earlier;  // its children before the dialog
 
 // The children that `thread` started, from the kernel's list; empty where it has none.
 std::vector<pid_t> ChildrenOf(pid_t thread) {
