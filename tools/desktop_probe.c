@@ -153,12 +153,23 @@ static int Start(Display* display, const char* name, char** program) {
   long long mapped = 0, pixels = 0;
   Window window = 0;
   Damage damage = 0;
+  /* Each new window's damage is watched from its creation, before anything can be drawn in
+   * it: then its first picture needs no look at the whole window when it is mapped, a look
+   * that at large sizes keeps the X server and this program busy just when the picture comes. */
+  enum { kWatched = 64 };
+  Window created[kWatched];
+  Damage createdDamage[kWatched];
+  int watched = 0;
   const long long deadline = started + 10 * kEventTimeoutUs;
   XEvent event;
   while (pixels == 0 && NextEvent(display, &event, deadline)) {
     if (event.type == CreateNotify && window == 0) {
       /* The window is watched from its creation, so that its mapping is not missed. */
       XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
+      if (watched < kWatched) {
+        created[watched] = event.xcreatewindow.window;
+        createdDamage[watched++] = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+      }
       XWindowAttributes attributes;
       if (XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) &&
           attributes.map_state == IsViewable && HasName(display, event.xcreatewindow.window, name)) {
@@ -169,10 +180,16 @@ static int Start(Display* display, const char* name, char** program) {
     if (event.type == MapNotify && window == 0 && HasName(display, event.xmap.window, name)) {
       mapped = NowUs();
       window = event.xmap.window;
-      damage = XDamageCreate(display, window, XDamageReportNonEmpty);
-      XWindowAttributes attributes;
-      XGetWindowAttributes(display, window, &attributes);
-      if (AnyNonBlack(display, window, 0, 0, attributes.width, attributes.height)) pixels = NowUs();
+      damage = 0;
+      for (int i = 0; i < watched; ++i) {
+        if (created[i] == window) damage = createdDamage[i];
+      }
+      if (damage == 0) {
+        damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        if (AnyNonBlack(display, window, 0, 0, attributes.width, attributes.height)) pixels = NowUs();
+      }
     } else if (window != 0 && event.type == DestroyNotify && event.xdestroywindow.window == window) {
       /* SDL may put a new window in place of its first one; the next one is watched. */
       window = 0;
