@@ -22,6 +22,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <poll.h>
+#include <stdint.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -90,11 +91,26 @@ static int AnyNonBlack(Display* display, Window window, int x, int y, int width,
   XImage* image = XGetImage(display, window, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
   if (image == NULL) return 0;
   int found = 0;
-  for (int row = 0; row < height && !found; ++row) {
-    for (int column = 0; column < width; ++column) {
-      if ((XGetPixel(image, column, row) & 0xFFFFFF) != 0) {
-        found = 1;
-        break;
+  if (image->bits_per_pixel == 32) {
+    /* The pixels read in place: XGetPixel per pixel would take longer than the program under
+     * test takes to draw a large window, and delay the next event's time stamp. */
+    for (int row = 0; row < height && !found; ++row) {
+      const unsigned char* line = (const unsigned char*)image->data + (size_t)row * (size_t)image->bytes_per_line;
+      uint32_t any = 0;
+      for (int column = 0; column < width; ++column) {
+        uint32_t pixel;
+        memcpy(&pixel, line + (size_t)column * 4, sizeof pixel);
+        any |= pixel;
+      }
+      found = (any & 0xFFFFFF) != 0;
+    }
+  } else {
+    for (int row = 0; row < height && !found; ++row) {
+      for (int column = 0; column < width; ++column) {
+        if ((XGetPixel(image, column, row) & 0xFFFFFF) != 0) {
+          found = 1;
+          break;
+        }
       }
     }
   }
@@ -137,12 +153,23 @@ static int Start(Display* display, const char* name, char** program) {
   long long mapped = 0, pixels = 0;
   Window window = 0;
   Damage damage = 0;
+  /* Each new window's damage is watched from its creation, before anything can be drawn in
+   * it: then its first picture needs no look at the whole window when it is mapped, a look
+   * that at large sizes keeps the X server and this program busy just when the picture comes. */
+  enum { kWatched = 64 };
+  Window created[kWatched];
+  Damage createdDamage[kWatched];
+  int watched = 0;
   const long long deadline = started + 10 * kEventTimeoutUs;
   XEvent event;
   while (pixels == 0 && NextEvent(display, &event, deadline)) {
     if (event.type == CreateNotify && window == 0) {
       /* The window is watched from its creation, so that its mapping is not missed. */
       XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
+      if (watched < kWatched) {
+        created[watched] = event.xcreatewindow.window;
+        createdDamage[watched++] = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+      }
       XWindowAttributes attributes;
       if (XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) &&
           attributes.map_state == IsViewable && HasName(display, event.xcreatewindow.window, name)) {
@@ -153,10 +180,16 @@ static int Start(Display* display, const char* name, char** program) {
     if (event.type == MapNotify && window == 0 && HasName(display, event.xmap.window, name)) {
       mapped = NowUs();
       window = event.xmap.window;
-      damage = XDamageCreate(display, window, XDamageReportNonEmpty);
-      XWindowAttributes attributes;
-      XGetWindowAttributes(display, window, &attributes);
-      if (AnyNonBlack(display, window, 0, 0, attributes.width, attributes.height)) pixels = NowUs();
+      damage = 0;
+      for (int i = 0; i < watched; ++i) {
+        if (created[i] == window) damage = createdDamage[i];
+      }
+      if (damage == 0) {
+        damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        if (AnyNonBlack(display, window, 0, 0, attributes.width, attributes.height)) pixels = NowUs();
+      }
     } else if (window != 0 && event.type == DestroyNotify && event.xdestroywindow.window == window) {
       /* SDL may put a new window in place of its first one; the next one is watched. */
       window = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace crossword {
 
@@ -22,20 +21,31 @@ class ChangedRegion {
  public:
   static constexpr int kWidth = 640;
   static constexpr int kBandHeight = 16;
-  static constexpr int kBands = 480 / kBandHeight;
+  static constexpr int kHeight = 480;
+  static constexpr int kBands = kHeight / kBandHeight;
 
   ChangedRegion() { Clear(); }
 
-  // Marks the pixels x1..x2, y1..y2 (inclusive); parts off the picture are ignored.
+  // Marks the pixels x1..x2, y1..y2 (inclusive); parts off the picture are ignored. Clipping
+  // is a few conditional moves; a box within one band (most of the game's drawing) updates one
+  // pair of columns.
   void Add(int x1, int y1, int x2, int y2) {
     x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
     x2 = std::min(x2, kWidth - 1);
-    if (x1 > x2 || y2 < 0 || y1 >= kBands * kBandHeight) return;
-    const int last = std::min(y2, kBands * kBandHeight - 1) / kBandHeight;
-    for (int band = std::max(y1, 0) / kBandHeight; band <= last; ++band) {
-      left_[band] = std::min(left_[band], static_cast<std::int16_t>(x1));
-      right_[band] = std::max(right_[band], static_cast<std::int16_t>(x2));
+    y2 = std::min(y2, kHeight - 1);
+    if (x1 > x2 || y1 > y2) return;
+    const int last = y2 / kBandHeight;
+    for (int band = y1 / kBandHeight; band <= last; ++band) {
+      left_[band] = std::min(left_[band], x1);
+      right_[band] = std::max(right_[band], x2);
     }
+  }
+  // Marks one pixel, which callers keep on the picture.
+  void AddPixel(int x, int y) {
+    const int band = y / kBandHeight;
+    left_[band] = std::min(left_[band], x);
+    right_[band] = std::max(right_[band], x);
   }
   void AddAll() {
     left_.fill(0);
@@ -46,7 +56,7 @@ class ChangedRegion {
     right_.fill(-1);
   }
   bool Empty() const {
-    return std::all_of(right_.begin(), right_.end(), [](std::int16_t r) { return r < 0; });
+    return std::all_of(right_.begin(), right_.end(), [](int r) { return r < 0; });
   }
 
   // Calls `visit(PixelArea)` for each changed area, top to bottom, clipped to `height` rows;
@@ -71,8 +81,9 @@ class ChangedRegion {
   }
 
  private:
-  std::array<std::int16_t, kBands> left_{};
-  std::array<std::int16_t, kBands> right_{};
+  // Whole ints: 16-bit entries would cost a widening on every compare.
+  std::array<int, kBands> left_{};
+  std::array<int, kBands> right_{};
 };
 
 }  // namespace crossword

@@ -247,35 +247,27 @@ void Display::SetPixelClipped(int x, int y, int colour) {
   if (state_.viewport.Contains(x, y)) pixels_[Index(x, y)] = static_cast<std::uint8_t>(colour);
 }
 
-// Callers must clip; the whole of a diagonal line's box is marked.
-void Display::MarkLine(PixelPoint a, PixelPoint b) {
-  const Rect& v = state_.viewport;
-  MarkChanged(std::max(std::min(a.x, b.x), v.x1), std::max(std::min(a.y, b.y), v.y1),
-              std::min(std::max(a.x, b.x), v.x2), std::min(std::max(a.y, b.y), v.y2));
-}
-
 // Both end pixels included; the game draws only 0, 45 and 90 degree lines, for which this is
-// the plain run of pixels between the ends.
-void Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
+// the plain run of pixels between the ends. The whole of a diagonal line's box counts as
+// changed.
+Rect Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
   const Rect& v = state_.viewport;
   if (a.y == b.y) {
-    if (a.y < v.y1 || a.y > v.y2) return;
+    if (a.y < v.y1 || a.y > v.y2) return kNothingMarked;
     const int lo = std::max(std::min(a.x, b.x), v.x1);
     const int hi = std::min(std::max(a.x, b.x), v.x2);
     if (lo <= hi) std::fill_n(&pixels_[Index(lo, a.y)], hi - lo + 1, static_cast<std::uint8_t>(colour));
-    MarkChanged(lo, a.y, hi, a.y);
-    return;
+    return {lo, a.y, hi, a.y};
   }
   if (std::max(a.x, b.x) < v.x1 || std::min(a.x, b.x) > v.x2 || std::max(a.y, b.y) < v.y1 ||
       std::min(a.y, b.y) > v.y2) {
-    return;  // wholly outside
+    return kNothingMarked;  // wholly outside
   }
-  MarkLine(a, b);
+  const Rect box{std::max(std::min(a.x, b.x), v.x1), std::max(std::min(a.y, b.y), v.y1),
+                 std::min(std::max(a.x, b.x), v.x2), std::min(std::max(a.y, b.y), v.y2)};
   if (a.x == b.x) {
-    const int lo = std::max(std::min(a.y, b.y), v.y1);
-    const int hi = std::min(std::max(a.y, b.y), v.y2);
-    for (int y = lo; y <= hi; ++y) pixels_[Index(a.x, y)] = static_cast<std::uint8_t>(colour);
-    return;
+    for (int y = box.y1; y <= box.y2; ++y) pixels_[Index(a.x, y)] = static_cast<std::uint8_t>(colour);
+    return box;
   }
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
@@ -295,6 +287,7 @@ void Display::RasterLine(PixelPoint a, PixelPoint b, int colour) {
       y += sy;
     }
   }
+  return box;
 }
 
 void Display::Plot(Point p, int colour) {
@@ -302,9 +295,10 @@ void Display::Plot(Point p, int colour) {
   const int c = ColourOrCurrent(colour, "Plot");
   const PixelPoint at = Resolve(p);
   state_.penColour = c;
-  SetPixelClipped(at.x, at.y, c);
-  MarkChanged(at.x, at.y, at.x, at.y);
-  Touch();
+  ++generation_;
+  if (!state_.viewport.Contains(at.x, at.y)) return;
+  pixels_[Index(at.x, at.y)] = static_cast<std::uint8_t>(c);
+  changed_.AddPixel(at.x, at.y);
 }
 
 void Display::DrawLine(Point end, int colour) {
@@ -313,8 +307,7 @@ void Display::DrawLine(Point end, int colour) {
   const PixelPoint a = state_.lastPoint;
   const PixelPoint b = Resolve(end);
   state_.penColour = c;
-  RasterLine(a, b, c);
-  Touch();
+  Touch(RasterLine(a, b, c));
 }
 
 void Display::DrawLine(Point start, Point end, int colour) {
@@ -323,8 +316,7 @@ void Display::DrawLine(Point start, Point end, int colour) {
   const PixelPoint a = Resolve(start);
   const PixelPoint b = Resolve(end);
   state_.penColour = c;
-  RasterLine(a, b, c);
-  Touch();
+  Touch(RasterLine(a, b, c));
 }
 
 void Display::DrawBox(Point start, Point end, int colour) {
@@ -333,11 +325,11 @@ void Display::DrawBox(Point start, Point end, int colour) {
   const PixelPoint a = Resolve(start);
   const PixelPoint b = Resolve(end);
   state_.penColour = c;
-  RasterLine({a.x, a.y}, {b.x, a.y}, c);
-  RasterLine({a.x, b.y}, {b.x, b.y}, c);
-  RasterLine({a.x, a.y}, {a.x, b.y}, c);
-  RasterLine({b.x, a.y}, {b.x, b.y}, c);
-  Touch();
+  const Rect top = RasterLine({a.x, a.y}, {b.x, a.y}, c);
+  const Rect bottom = RasterLine({a.x, b.y}, {b.x, b.y}, c);
+  const Rect left = RasterLine({a.x, a.y}, {a.x, b.y}, c);
+  const Rect right = RasterLine({b.x, a.y}, {b.x, b.y}, c);
+  Touch(Union(Union(top, bottom), Union(left, right)));
 }
 
 void Display::FillBox(Point start, Point end, int colour) {
@@ -354,8 +346,7 @@ void Display::FillBox(Point start, Point end, int colour) {
   for (int y = y1; y <= y2 && x1 <= x2; ++y) {
     std::fill_n(&pixels_[Index(x1, y)], x2 - x1 + 1, static_cast<std::uint8_t>(c));
   }
-  if (y1 <= y2) MarkChanged(x1, y1, x2, y2);
-  Touch();
+  Touch({x1, y1, x2, y2});
 }
 
 // --- flood fill ---------------------------------------------------------------------------
@@ -479,7 +470,7 @@ void Display::WriteText(std::string_view text, bool endLine) {
   // A string that does not fit on the rest of the row starts on the next one.
   const auto columnsLeft = static_cast<std::size_t>(kTextColumns - state_.textColumn + 1);
   if (state_.textColumn != 1 && text.size() > columnsLeft) NewLine();
-  for (const char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+  PutCharacters(text);
   if (endLine) NewLine();
   Touch();
 }
@@ -487,7 +478,9 @@ void Display::WriteText(std::string_view text, bool endLine) {
 void Display::WriteSpaces(int count) {
   RequireMode("WriteSpaces");
   if (count < 0) Fail("WriteSpaces", "negative count " + std::to_string(count));
-  for (int i = 0; i < count; ++i) PutCharacter(' ');
+  static constexpr std::string_view kSpaces{
+      "                                                                                ", kTextColumns};
+  for (int left = count; left > 0; left -= kTextColumns) PutCharacters(kSpaces.substr(0, std::min(left, kTextColumns)));
   Touch();
 }
 
@@ -507,16 +500,23 @@ void Display::NewLine() {
   }
 }
 
-void Display::PutCharacter(std::uint8_t code) {
-  if (state_.textColumn > kTextColumns) NewLine();
-  PaintCell(state_.textRow, state_.textColumn, code);
-  ++state_.textColumn;
+void Display::PutCharacters(std::string_view text) {
+  while (!text.empty()) {
+    if (state_.textColumn > kTextColumns) NewLine();
+    // The run that fits on this row, painted cell by cell and marked once.
+    const int row = state_.textRow;
+    const int first = state_.textColumn;
+    const int count = std::min(static_cast<int>(text.size()), kTextColumns - first + 1);
+    for (int i = 0; i < count; ++i)
+      PaintCell(row, first + i, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+    MarkChanged((first - 1) * kCellWidth, (row - 1) * kCellHeight, (first + count - 1) * kCellWidth - 1,
+                row * kCellHeight - 1);
+    state_.textColumn += count;
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
 }
 
 void Display::PaintCell(int row, int column, std::uint8_t code) {
-  const int x0 = (column - 1) * kCellWidth;
-  const int y0 = (row - 1) * kCellHeight;
-  MarkChanged(x0, y0, x0 + kCellWidth - 1, y0 + kCellHeight - 1);
   if (mode_ == DisplayMode::kText) {
     text_[(row - 1) * kTextColumns + column - 1] = {code, state_.textAttribute};
     return;
@@ -524,6 +524,8 @@ void Display::PaintCell(int row, int column, std::uint8_t code) {
   // Graphics mode: an opaque cell, the glyph in the current colour on black.
   const data::Glyph& glyph = data::kCodePage437Font[code];
   const auto fg = static_cast<std::uint64_t>(state_.currentColour);
+  const int x0 = (column - 1) * kCellWidth;
+  const int y0 = (row - 1) * kCellHeight;
   for (int gy = 0; gy < kCellHeight; ++gy) {
     const std::uint64_t pixels = kGlyphRowMasks[glyph[gy]] * fg;
     std::memcpy(&pixels_[Index(x0, y0 + gy)], &pixels, sizeof pixels);

@@ -34,6 +34,10 @@ struct Point {
   float x = 0;
   float y = 0;
   bool relative = false;
+  // Zeroed, so that a point is passed in two whole registers: with the bytes after `relative`
+  // left undefined, the compiler stores the flag alone and reads it back wider, a stall at
+  // every drawing call.
+  std::uint8_t unused[3]{};
 };
 constexpr Point At(float x, float y) { return {x, y, false}; }
 constexpr Point Relative(float dx, float dy) { return {dx, dy, true}; }
@@ -139,19 +143,23 @@ class Display {
   static int Index(int x, int y) { return y * kScreenWidth + x; }
   void RequireGraphics(const char* operation) const;
   void RequireMode(const char* operation) const;
-  // Every drawing operation ends here: what it marked goes into the changed region as one box.
-  void Touch() {
+  // Every drawing operation ends here with the box of pixels it changed (empty: x1 > x2), which
+  // goes into the changed region. The box travels in registers; operations made of several
+  // parts grow it with Union or, across calls, in marked_ and end with Touch().
+  void Touch(const Rect& changed) {
     ++generation_;
-    if (marked_.x1 <= marked_.x2) changed_.Add(marked_.x1, marked_.y1, marked_.x2, marked_.y2);
+    changed_.Add(changed.x1, changed.y1, changed.x2, changed.y2);
+  }
+  void Touch() {
+    Touch(marked_);
     marked_ = kNothingMarked;
   }
-  // Grows the box of pixels the running operation changed; a few compares, no clipping.
-  void MarkChanged(int x1, int y1, int x2, int y2) {
-    marked_.x1 = std::min(marked_.x1, x1);
-    marked_.y1 = std::min(marked_.y1, y1);
-    marked_.x2 = std::max(marked_.x2, x2);
-    marked_.y2 = std::max(marked_.y2, y2);
+  // The smallest box holding both; a few compares.
+  static Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
   }
+  void MarkChanged(const Rect& box) { marked_ = Union(marked_, box); }
+  void MarkChanged(int x1, int y1, int x2, int y2) { MarkChanged({x1, y1, x2, y2}); }
   static constexpr Rect kNothingMarked{kScreenWidth, kScreenHeight, -1, -1};
 
   PixelPoint Resolve(Point p);
@@ -161,13 +169,15 @@ class Display {
   void RecomputeMapping();
 
   void SetPixelClipped(int x, int y, int colour);
-  void MarkLine(PixelPoint a, PixelPoint b);
-  void RasterLine(PixelPoint a, PixelPoint b, int colour);
+  // Draws the line clipped to the viewport and returns the box it changed.
+  Rect RasterLine(PixelPoint a, PixelPoint b, int colour);
   void FloodFillPhysical(PixelPoint seed, int paint, int border);
 
   int TextRows() const { return mode_ == DisplayMode::kText ? kTextModeRows : kGraphicsTextRows; }
   void NewLine();
-  void PutCharacter(std::uint8_t code);
+  // Writes `text` from the text position on, going on at the next row when a row is full.
+  void PutCharacters(std::string_view text);
+  // Paints one cell; the caller marks it changed.
   void PaintCell(int row, int column, std::uint8_t code);
   void ScrollTextUp();
 

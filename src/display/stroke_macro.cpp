@@ -259,7 +259,7 @@ void Display::DrawStrokeMacro(std::string_view macro, std::span<const std::int16
         }
         const PixelPoint target{std::clamp(pen.x + dx, -(1 << 24), 1 << 24),
                                 std::clamp(pen.y + dy, -(1 << 24), 1 << 24)};
-        if (!blind) RasterLine(pen, target, state_.penColour);
+        if (!blind) MarkChanged(RasterLine(pen, target, state_.penColour));
         if (!stay) {
           pen = target;
           stroke.carryX = carryX;

@@ -332,7 +332,7 @@ else
   echo "renderer path: the X server has no OpenGL (GLX), not compared"
 fi
 
-# --- 5 to 7 need a window manager: the close button is the window manager's (Alt+F4 in
+# --- 5 to 8 need a window manager: the close button is the window manager's (Alt+F4 in
 # openbox), and so is the focus of a dialog. ---
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
@@ -422,7 +422,44 @@ await_end "failed save" 5
 [ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "failed save: a temporary file was left"
 echo "  Try again saved it, and the window went away"
 
-# --- 7. Started as the menu starts it, the game keeps its progress in the data folder, and
+# --- 7. SIGTERM and SIGHUP while a dialog is up end the run at once: the dialog goes, the
+# progress file stays as it was, NumLock is set back and the farewell goes to standard output. ---
+# Whether PID runs: a program that ended is a zombie until it is waited for.
+running() { [ -e "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -c1)" != "Z" ]; }
+for signal in TERM HUP; do
+  echo "SIG$signal at a dialog:"
+  dir="$work/dialog-$signal"
+  mkdir -p "$dir"
+  { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
+  chmod 444 "$dir/ruzud7.sav"
+  cp -p "$dir/ruzud7.sav" "$work/dialog-$signal.before"
+  set_num_lock on
+  start_game "$dir" --
+  xdotool key space
+  sleep 0.3
+  xdotool key q
+  sleep 0.3
+  [ "$(lock_state "Num Lock")" = "off" ] || fail "SIG$signal at a dialog: NumLock is not off during play"
+  xdotool key Escape
+  sleep 0.3
+  xdotool key y
+  await_dialog "SIG$signal at a dialog" "Crossword: the game was not saved"
+  start_ns=$(date +%s%N)
+  kill -"$signal" "$game_pid"
+  while running "$game_pid" && (($(date +%s%N) - start_ns < 1000000000)); do sleep 0.005; done
+  running "$game_pid" && fail "SIG$signal at a dialog: the program is still running a second after the signal"
+  echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the signal"
+  await_end "SIG$signal at a dialog" 1
+  xwininfo -root -tree | grep -q '"Crossword: ' && fail "SIG$signal at a dialog: the dialog is still on the screen"
+  cmp -s "$dir/ruzud7.sav" "$work/dialog-$signal.before" || fail "SIG$signal at a dialog: the progress file changed"
+  [ "$(stat -c %a "$dir/ruzud7.sav")" = "444" ] || fail "SIG$signal at a dialog: the file's permission bits changed"
+  [ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "SIG$signal at a dialog: a temporary file was left"
+  [ "$(lock_state "Num Lock")" = "on" ] || fail "SIG$signal at a dialog: NumLock was not set back on"
+  grep -q "Your Comments Are Welcome" "$dir/stdout" || fail "SIG$signal at a dialog: no farewell on standard output"
+  echo "  the dialog went, the file is as it was and NumLock is on again"
+done
+
+# --- 8. Started as the menu starts it, the game keeps its progress in the data folder, and
 # the file an earlier version left in the home folder moves there once. ---
 echo "menu launch:"
 home="$work/home"

@@ -37,6 +37,26 @@ TEST(StandardDataFolderTest, FollowsTheBaseDirectoryRules) {
   }
 }
 
+TEST(StandardCacheFolderTest, FollowsTheBaseDirectoryRules) {
+  struct Case {
+    const char* xdgCacheHome;
+    const char* home;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/xdg", "/home/p", "/xdg/crossword"},
+      {nullptr, "/home/p", "/home/p/.cache/crossword"},
+      {"", "/home/p", "/home/p/.cache/crossword"},
+      {"relative/cache", "/home/p", "/home/p/.cache/crossword"},
+      {nullptr, nullptr, ""},
+      {nullptr, "not/absolute", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StandardCacheFolder(c.xdgCacheHome, c.home), c.folder)
+        << (c.xdgCacheHome ? c.xdgCacheHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
 TEST(MakeDataFolderTest, MakesEachMissingFolderPrivate) {
   TempDir dir;
   const std::string folder = dir / "share/crossword";

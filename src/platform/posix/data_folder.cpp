@@ -124,6 +124,12 @@ std::string StandardDataFolder(const char* xdgDataHome, const char* home) {
   return {};
 }
 
+std::string StandardCacheFolder(const char* xdgCacheHome, const char* home) {
+  if (xdgCacheHome != nullptr && xdgCacheHome[0] == '/') return std::string(xdgCacheHome) + "/" + kFolderName;
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/" + kFolderName;
+  return {};
+}
+
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return home;

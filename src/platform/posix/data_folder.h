@@ -12,6 +12,10 @@ namespace crossword {
 // XDG_DATA_HOME that is not an absolute path is ignored. Empty when neither gives a place.
 std::string StandardDataFolder(const char* xdgDataHome, const char* home);
 
+// The program's cache folder for these values of XDG_CACHE_HOME and HOME, by the same rules:
+// $XDG_CACHE_HOME/crossword, by default ~/.cache/crossword.
+std::string StandardCacheFolder(const char* xdgCacheHome, const char* home);
+
 // The player's home folder: $HOME, else the password database's entry. Empty when unknown.
 std::string HomeFolder();
 

@@ -13,6 +13,7 @@ namespace {
 std::atomic<unsigned> closeSignals{0};
 std::atomic<bool> terminateSignal{false};
 std::atomic<void (*)()> wakeHost{nullptr};
+std::atomic<void (*)()> terminateAction{nullptr};
 std::once_flag started;
 
 unsigned closeSignalsTaken = 0;
@@ -32,6 +33,7 @@ void WatchSignals(sigset_t signals) {
       closeSignals.fetch_add(1, std::memory_order_relaxed);
     } else {
       terminateSignal.store(true, std::memory_order_relaxed);
+      if (void (*action)() = terminateAction.load(); action != nullptr) action();
     }
     if (void (*wake)() = wakeHost.load(); wake != nullptr) wake();
   }
@@ -52,6 +54,8 @@ void StartExitSignalWatch(void (*wake)()) {
     std::thread(WatchSignals, signals).detach();
   });
 }
+
+void SetTerminateAction(void (*action)()) { terminateAction.store(action); }
 
 int TakeCloseSignals() {
   const unsigned arrived = closeSignals.load(std::memory_order_relaxed);

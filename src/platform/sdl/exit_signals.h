@@ -11,6 +11,10 @@ namespace crossword::sdl {
 // is counted, to end the host's wait; a later call only replaces it.
 void StartExitSignalWatch(void (*wake)());
 
+// `action` runs on the signal thread when SIGTERM or SIGHUP arrives, before the host is woken:
+// for what blocks the game's thread, such as a dialog.
+void SetTerminateAction(void (*action)());
+
 // The SIGINTs that arrived since the last call.
 int TakeCloseSignals();
 // Whether a SIGTERM or SIGHUP has arrived; stays true.

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/sdl/dialog_children.h"
+#include "platform/sdl/exit_signals.h"
+
 namespace crossword::sdl {
 namespace {
 
@@ -38,6 +41,11 @@ DialogText ReplaceUnreadableDialog(const std::string& path) {
           {"Replace it", "Keep the old file"}};
 }
 
+ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture)
+    : parent_(parent), showPicture_(std::move(showPicture)) {
+  SetTerminateAction(EndOpenDialog);
+}
+
 std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (std::size_t i = 0; i < text.buttons.size(); ++i) {
@@ -53,17 +61,23 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
                                 static_cast<int>(buttons.size()),
                                 buttons.data(),
                                 nullptr};
+  // The last button is the answer that writes nothing: a run that is ending takes it.
+  const std::size_t cautious = text.buttons.size() - 1;
+  if (TerminateSignalArrived()) return cautious;
   if (showPicture_) showPicture_();
   int pressed = -1;
+  DialogOpening();
   const int shown = SDL_ShowMessageBox(&data, &pressed);
+  DialogClosed();
+  if (TerminateSignalArrived()) return cautious;
   // The keys go back to the game's window, which the dialog took them from.
   if (parent_ != nullptr) SDL_RaiseWindow(parent_);
   if (shown != 0) {
     std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
-    return text.buttons.size() - 1;
+    return cautious;
   }
   // Closing the box with its own close button presses no button: the cautious answer.
-  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return text.buttons.size() - 1;
+  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return cautious;
   return static_cast<std::size_t>(pressed);
 }
 

@@ -28,16 +28,17 @@ DialogText ReplaceUnreadableDialog(const std::string& path);
 class ProgressDialogs : public ProgressQuestions {
  public:
   // `showPicture` brings the window up to date first, so that the dialog stands over what the
-  // game has drawn so far.
-  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture)
-      : parent_(parent), showPicture_(std::move(showPicture)) {}
+  // game has drawn so far. A SIGTERM or SIGHUP closes an open dialog, answered as its last
+  // button.
+  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture);
 
   SaveFailureAnswer SaveFailed(const std::string& path, int failure) override;
   void ProgressUnreadable(const std::string& path, int failure) override;
   bool ReplaceUnreadable(const std::string& path) override;
 
  private:
-  // The index of the button pressed; the last button's when the box cannot be shown.
+  // The index of the button pressed; the last button's when the box cannot be shown or the run
+  // is ending.
   std::size_t Show(const DialogText& text, SDL_MessageBoxFlags kind);
 
   SDL_Window* parent_;

@@ -116,8 +116,8 @@ bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen,
   }
   if (verbose) std::fprintf(stderr, "crossword: the picture goes through %s\n", presenter_.Choice().c_str());
   SDL_StartTextInput();
-  presenter_.Take(display_);
-  presenter_.Present();
+  // No picture yet: the first one is the game's, presented as soon as the game first waits,
+  // so that the window does not spend a whole-window present on black first.
   lockKeys_ = OpenLockKeys(window_.Get());
   return true;
 }
@@ -217,7 +217,7 @@ bool SdlHost::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_EXPOSED: presenter_.Uncovered(); break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:

@@ -8,6 +8,7 @@
 // Exit status: the game's; 1 when no window can be opened; 2 for a bad command line.
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -81,6 +82,21 @@ std::string ProgressPath(const crossword::sdl::Options& options) {
   return kSaveFileName;
 }
 
+// libX11 reads the table of compose sequences (dead keys, the Compose key) for the window's
+// input method at every start, some ten milliseconds, unless it may keep the compiled table in
+// a cache folder: ours, unless the player chose one or has libX11's own ~/.compose-cache.
+void UseComposeCache() {
+  // libX11 keeps no such cache for root.
+  if (std::getenv("XCOMPOSECACHE") != nullptr || getuid() == 0) return;
+  const std::string home = crossword::HomeFolder();
+  struct stat own {};
+  if (!home.empty() && stat((home + "/.compose-cache").c_str(), &own) == 0) return;
+  const std::string folder = crossword::StandardCacheFolder(std::getenv("XDG_CACHE_HOME"), home.c_str());
+  std::string error;
+  if (folder.empty() || !crossword::MakeDataFolder(folder, error)) return;
+  setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
 void PrintFarewell(const crossword::Display& display) {
   const bool terminal = isatty(STDOUT_FILENO) == 1;
   winsize size{};
@@ -112,6 +128,7 @@ int main(int argc, char** argv) {
   }
   const std::string progressPath = ProgressPath(*options);
 
+  UseComposeCache();
   Display display;
   KeyQueue queue;
   sdl::SdlHost host(display, queue);

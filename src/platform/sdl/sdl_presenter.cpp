@@ -193,6 +193,14 @@ void SdlPresenter::DeviceReset() {
   whole_ = true;
 }
 
+void SdlPresenter::Uncovered() {
+  if (path_ == RenderPath::kWindowSurface && surfaceWidth_ != 0) {
+    resend_ = true;
+  } else {
+    whole_ = true;
+  }
+}
+
 void SdlPresenter::Take(Display& display) {
   const int height = display.Mode() == DisplayMode::kText ? kTextScreenHeight : kScreenHeight;
   if (frame_.height != height) {
@@ -228,6 +236,7 @@ void SdlPresenter::Present() {
   }
   pending_.Clear();
   whole_ = false;
+  resend_ = false;
   lastPresent_ = SDL_GetTicks64();
 }
 
@@ -244,6 +253,21 @@ void SdlPresenter::PlaceOnSurface(SDL_Surface* surface) {
   for (std::size_t i = 0; i < surfacePalette_.size(); ++i) {
     const Rgb& c = kPalette[i];
     surfacePalette_[i] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
+  }
+}
+
+// Blackens the surface around the placed picture, which is drawn over at once: at the
+// largest scales the picture fills nearly all of the window.
+void SdlPresenter::ClearBorders(SDL_Surface* surface) {
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const int right = placed_.x + placed_.w;
+  const int bottom = placed_.y + placed_.h;
+  const SDL_Rect borders[] = {{0, 0, surface->w, placed_.y},
+                              {0, bottom, surface->w, surface->h - bottom},
+                              {0, placed_.y, placed_.x, placed_.h},
+                              {right, placed_.y, surface->w - right, placed_.h}};
+  for (const SDL_Rect& border : borders) {
+    if (border.w > 0 && border.h > 0) SDL_FillRect(surface, &border, black);
   }
 }
 
@@ -294,13 +318,13 @@ void SdlPresenter::PresentOnSurface() {
   rects_.clear();
   if (whole_) {
     // Only a whole new picture clears the borders around it.
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    ClearBorders(surface);
     DrawOnSurface(surface, {0, 0, frame_.width, frame_.height}, rects_);
   } else {
     pending_.ForEachArea(frame_.height, [&](PixelArea area) { DrawOnSurface(surface, area, rects_); });
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (whole_) {
+  if (whole_ || resend_) {
     SDL_UpdateWindowSurface(window_);
   } else if (!rects_.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));

@@ -47,12 +47,16 @@ class SdlPresenter {
 
   // Takes what the display changed since the last call into the picture to be presented.
   void Take(Display& display);
-  // The window was resized, uncovered or its device lost: everything, borders too, is drawn
-  // again at the next present.
+  // The window was resized or its device lost: everything, borders too, is drawn again at the
+  // next present.
   void Invalidate() { whole_ = true; }
+  // The window was shown or uncovered: the display server lost what it showed. On the window
+  // surface path the surface still holds the picture, which is sent again as it is; a renderer
+  // draws everything again.
+  void Uncovered();
   void DeviceReset();
   // Whether something waits to be presented.
-  bool Pending() const { return whole_ || !pending_.Empty(); }
+  bool Pending() const { return whole_ || resend_ || !pending_.Empty(); }
   // Presents what waits unless the last present was less than a screen refresh ago; returns
   // the milliseconds until it may present (0 when nothing waits any more).
   int PresentPaced();
@@ -63,6 +67,7 @@ class SdlPresenter {
   bool OpenWindowSurface(std::string& error);
   bool OpenRenderer(std::string& error);
   void PlaceOnSurface(SDL_Surface* surface);
+  void ClearBorders(SDL_Surface* surface);
   void DrawOnSurface(SDL_Surface* surface, PixelArea source, std::vector<SDL_Rect>& rects);
   void PresentOnSurface();
   void UploadToTexture(PixelArea source);
@@ -77,6 +82,7 @@ class SdlPresenter {
   Frame frame_;
   ChangedRegion pending_;
   bool whole_ = true;
+  bool resend_ = false;     // the whole surface goes to the display server again
   Uint64 lastPresent_ = 0;  // SDL_GetTicks64 of the last present
   int refreshMilliseconds_ = 16;
 

@@ -1,0 +1,77 @@
+#include "platform/sdl/dialog_children.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace crossword::sdl {
+namespace {
+
+constexpr int kLookTimes = 10;
+constexpr std::chrono::milliseconds kLookInterval{4};
+
+std::mutex guard;
+bool open = false;
+pid_t shower = 0;            // the thread showing the dialog
+std::vector<pid_t> earlier;  // its children before the dialog
+
+// The children that `thread` started, from the kernel's list; empty where it has none.
+std::vector<pid_t> ChildrenOf(pid_t thread) {
+  std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/children");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseChildren(text);
+}
+
+}  // namespace
+
+std::vector<pid_t> ParseChildren(std::string_view text) {
+  std::vector<pid_t> pids;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  while (at < end) {
+    while (at < end && *at == ' ') ++at;
+    pid_t pid = 0;
+    const auto [next, error] = std::from_chars(at, end, pid);
+    if (error != std::errc{} || pid <= 0) break;
+    pids.push_back(pid);
+    at = next;
+  }
+  return pids;
+}
+
+void DialogOpening() {
+  const std::lock_guard lock(guard);
+  shower = gettid();
+  earlier = ChildrenOf(shower);
+  open = true;
+}
+
+void DialogClosed() {
+  const std::lock_guard lock(guard);
+  open = false;
+}
+
+void EndOpenDialog() {
+  for (int look = 0; look < kLookTimes; ++look) {
+    {
+      const std::lock_guard lock(guard);
+      if (!open) return;
+      for (const pid_t child : ChildrenOf(shower)) {
+        // A fork of this program blocks SIGTERM, as this one does: only SIGKILL ends it.
+        if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) kill(child, SIGKILL);
+      }
+    }
+    std::this_thread::sleep_for(kLookInterval);
+  }
+}
+
+}  // namespace crossword::sdl

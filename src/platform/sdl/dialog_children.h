@@ -1,0 +1,25 @@
+// The processes that show the window's dialogs, and their end when SIGTERM or SIGHUP arrives.
+// SDL shows a message box in a process of its own (on X11 a fork of this program, on Wayland a
+// helper program) and waits for it; ending that process ends the wait, so that the game can
+// end its run at once, as it does everywhere else.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string_view>
+#include <vector>
+
+namespace crossword::sdl {
+
+// On the thread that shows the dialog, around the call that shows it.
+void DialogOpening();
+void DialogClosed();
+
+// On the signal thread: kills the processes started for the open dialog, if one is open. It
+// keeps looking for a while, for a dialog whose process is still being started.
+void EndOpenDialog();
+
+// The process ids in the text of /proc/.../children: numbers separated by spaces.
+std::vector<pid_t> ParseChildren(std::string_view text);
+
+}  // namespace crossword::sdl

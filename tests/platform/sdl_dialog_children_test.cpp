@@ -1,0 +1,82 @@
+#include "platform/sdl/dialog_children.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+
+namespace crossword::sdl {
+namespace {
+
+TEST(SdlDialogChildrenTest, ReadsTheKernelsListOfChildren) {
+  struct Case {
+    std::string text;
+    std::vector<pid_t> pids;
+  };
+  const Case cases[] = {
+      {"", {}}, {"1234 ", {1234}}, {"7 12 4000000 ", {7, 12, 4000000}}, {"  9  10", {9, 10}}, {"15 x 16", {15}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseChildren(c.text), c.pids) << '"' << c.text << '"';
+}
+
+// A stand-in for the process that shows a dialog: it blocks SIGTERM, as a fork of the game
+// does, and waits to be ended.
+pid_t StartWaitingChild() {
+  const pid_t child = fork();
+  if (child == 0) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    for (int i = 0; i < 50; ++i) usleep(100000);  // ends on its own after 5 s
+    _exit(0);
+  }
+  return child;
+}
+
+// Whether `child` has not ended (a killed child not yet waited for has ended).
+bool Running(pid_t child) {
+  int status = 0;
+  return waitpid(child, &status, WNOHANG) == 0;
+}
+
+// How `child` ended: the signal that killed it, or 0 when it ended on its own.
+int EndingSignal(pid_t child) {
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+TEST(SdlDialogChildrenTest, EndsOnlyTheProcessStartedForTheOpenDialog) {
+  const pid_t older = StartWaitingChild();
+  ASSERT_GT(older, 0);
+  DialogOpening();
+  const pid_t dialog = StartWaitingChild();
+  ASSERT_GT(dialog, 0);
+  std::thread signalThread(EndOpenDialog);
+  EXPECT_EQ(EndingSignal(dialog), SIGKILL);
+  DialogClosed();
+  signalThread.join();
+  // The child from before the dialog lives on until it is ended here.
+  EXPECT_TRUE(Running(older));
+  kill(older, SIGKILL);
+  EXPECT_EQ(EndingSignal(older), SIGKILL);
+}
+
+TEST(SdlDialogChildrenTest, WithNoDialogOpenNothingIsEnded) {
+  DialogOpening();
+  DialogClosed();
+  const pid_t child = StartWaitingChild();
+  ASSERT_GT(child, 0);
+  EndOpenDialog();
+  EXPECT_TRUE(Running(child));
+  kill(child, SIGKILL);
+  EXPECT_EQ(EndingSignal(child), SIGKILL);
+}
+
+}  // namespace
+}  // namespace crossword::sdl
