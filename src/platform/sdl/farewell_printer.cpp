@@ -1,5 +1,11 @@
 #include "platform/sdl/farewell_printer.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -75,6 +81,16 @@ std::string FarewellForTerminal(const Display& display, TerminalStyle style) {
     out += coloured ? "\x1b[0m\n" : "\n";
   }
   return out;
+}
+
+void PrintFarewellToStandardOutput(const Display& display) {
+  const bool terminal = isatty(STDOUT_FILENO) == 1;
+  winsize size{};
+  const int columns = terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  const TerminalStyle style =
+      ChooseTerminalStyle(terminal, columns, std::getenv("TERM"), std::getenv("NO_COLOR"), std::getenv("COLORTERM"));
+  std::fputs(FarewellForTerminal(display, style).c_str(), stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace crossword::sdl

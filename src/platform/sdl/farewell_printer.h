@@ -29,4 +29,8 @@ TerminalStyle ChooseTerminalStyle(bool isTerminal, int columns, const char* term
 // game leaves it blank and its text position on row 24.
 std::string FarewellForTerminal(const Display& display, TerminalStyle style = {});
 
+// Prints the farewell on standard output in the style its terminal (or pipe) and the
+// environment call for.
+void PrintFarewellToStandardOutput(const Display& display);
+
 }  // namespace crossword::sdl

@@ -1,0 +1,59 @@
+#include "platform/sdl/progress_place.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/posix/data_folder.h"
+#include "play/game.h"
+
+namespace crossword::sdl {
+namespace {
+
+// The progress file in `folder`, made with mode 0700 when it is not there yet. A folder that
+// cannot be made is told; the save will then fail and say so.
+std::string ProgressIn(const std::string& folder) {
+  std::string error;
+  if (!MakeDataFolder(folder, error)) std::fprintf(stderr, "crossword: %s\n", error.c_str());
+  return folder + "/" + kSaveFileName;
+}
+
+// The player's data folder, with the progress file that an earlier version, started from a
+// menu, left in the home folder moved into it.
+std::string ProgressInDataFolder() {
+  const std::string home = HomeFolder();
+  const std::string folder = StandardDataFolder(std::getenv("XDG_DATA_HOME"), home.c_str());
+  if (folder.empty()) {
+    std::fprintf(stderr, "crossword: no home folder is known; the progress file stays in the current folder\n");
+    return kSaveFileName;
+  }
+  std::string path = ProgressIn(folder);
+  std::string old = home + "/" + kSaveFileName;
+  std::string error;
+  switch (MoveOldProgress(old, path, error)) {
+    case OldProgress::kNone:
+    case OldProgress::kBothKept: return path;
+    case OldProgress::kMoved:
+      std::fprintf(stderr, "crossword: moved %s to %s\n", old.c_str(), path.c_str());
+      return path;
+    case OldProgress::kNotMoved:
+      // The old file stays the one in use, so that no two files both look current.
+      std::fprintf(stderr, "crossword: cannot move %s to %s (%s); using it where it is\n", old.c_str(), path.c_str(),
+                   error.c_str());
+      return old;
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string ProgressPath(const Options& options) {
+  using Place = Options::Place;
+  switch (options.place) {
+    case Place::kCurrentFolder: return kSaveFileName;
+    case Place::kDataDir: return ProgressIn(options.dataDir);
+    case Place::kUserData: return ProgressInDataFolder();
+  }
+  return kSaveFileName;
+}
+
+}  // namespace crossword::sdl
