@@ -42,11 +42,4 @@ class KeyTranslator {
 // keys and the full-screen keys.
 bool DismissesFinalScreen(const SDL_KeyboardEvent& key);
 
-// The code page 437 byte that shows a Unicode character; none for characters it does not have
-// and for the control range.
-std::optional<std::uint8_t> CodePage437Of(char32_t character);
-
-// The code points of a UTF-8 string; malformed bytes are skipped.
-std::vector<char32_t> DecodeUtf8(std::string_view utf8);
-
 }  // namespace crossword::sdl

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "data/code_page_437.h"
 #include "display/keyboard.h"
+#include "display/utf8.h"
 
 namespace crossword::web {
 namespace {
@@ -133,45 +133,11 @@ bool DismissesFinalScreen(const DomKey& key) {
   return std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key.key) == std::end(kModifierKeys);
 }
 
-std::optional<std::uint8_t> CodePage437Of(char32_t character) {
-  constexpr int kFirstPrintable = 32;
-  constexpr int kDelete = 127;
-  for (int code = kFirstPrintable; code < 256; ++code) {
-    if (code != kDelete && data::kCodePage437ToUnicode[code] == character) return static_cast<std::uint8_t>(code);
-  }
-  return std::nullopt;
-}
-
 std::optional<char32_t> SingleCodePoint(std::string_view utf8) {
-  if (utf8.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) {
-    length = 1;
-    value = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    value = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    value = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (utf8.size() != length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3F);
-  }
-  // Over-long forms and surrogates are not characters.
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-  return value;
+  const std::vector<char32_t> characters = DecodeUtf8(utf8);
+  // A malformed byte is skipped by the decoder; then the string is longer than its character.
+  if (characters.size() != 1 || Utf8Length(characters[0]) != utf8.size()) return std::nullopt;
+  return characters[0];
 }
 
 }  // namespace crossword::web

@@ -43,10 +43,6 @@ WebInput TranslateKeyDown(const DomKey& key);
 // keys and the full-screen keys.
 bool DismissesFinalScreen(const DomKey& key);
 
-// The code page 437 byte that shows a Unicode character; none for characters it does not have
-// and for the control range.
-std::optional<std::uint8_t> CodePage437Of(char32_t character);
-
 // The one code point a UTF-8 string holds; none when it holds no or more than one, or is
 // malformed.
 std::optional<char32_t> SingleCodePoint(std::string_view utf8);
