@@ -11,6 +11,7 @@
 #include "display/keyboard.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/window_layout.h"
+#include "platform/sdl/x11_error_filter.h"
 
 namespace crossword::sdl {
 namespace {
@@ -106,6 +107,7 @@ bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen,
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
+  IgnoreMessagesToGoneWindows();
   if (!StartVideo(videoDriver != nullptr ? videoDriver : SDL_GetHint(SDL_HINT_VIDEODRIVER), error)) return false;
   videoStarted_ = true;
   SignalEventType();
