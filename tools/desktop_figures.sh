@@ -18,6 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/private_xvfb.sh
+source tools/figure_table.sh
 
 rest_seconds=10
 latency_presses=60
@@ -260,14 +261,4 @@ echo
 {
   printf 'Figure\tMeasured\tGoal\tMet\n'
   cat "$rows"
-} | awk -F'\t' '
-  { for (i = 1; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > width[i]) width[i] = length($i) } lines = NR }
-  END {
-    for (r = 1; r <= lines; ++r) {
-      line = ""
-      for (i = 1; i <= 4; ++i) line = line sprintf("%-" width[i] "s", cell[r, i]) (i < 4 ? "  " : "")
-      sub(/ +$/, "", line)
-      print line
-      if (r == 1) { rule = ""; for (i = 1; i <= 4; ++i) { s = sprintf("%" width[i] "s", ""); gsub(/ /, "-", s); rule = rule s (i < 4 ? "  " : "") } print rule }
-    }
-  }'
+} | print_figure_table

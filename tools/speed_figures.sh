@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/private_xvfb.sh
+source tools/figure_table.sh
 
 build=${1:-build}
 readonly IDLE_SECONDS=10
@@ -221,14 +222,4 @@ echo
 {
   printf 'Figure\tMeasured\tShare of a frame\tTarget\tMet\n'
   cat "$rows"
-} | awk -F'\t' '
-  { for (i = 1; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > width[i]) width[i] = length($i) } lines = NR }
-  END {
-    for (r = 1; r <= lines; ++r) {
-      line = ""
-      for (i = 1; i <= 5; ++i) line = line sprintf("%-" width[i] "s", cell[r, i]) (i < 5 ? "  " : "")
-      sub(/ +$/, "", line)
-      print line
-      if (r == 1) { rule = ""; for (i = 1; i <= 5; ++i) { s = sprintf("%" width[i] "s", ""); gsub(/ /, "-", s); rule = rule s (i < 5 ? "  " : "") } print rule }
-    }
-  }'
+} | print_figure_table
