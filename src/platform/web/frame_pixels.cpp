@@ -1,7 +1,7 @@
 #include "platform/web/frame_pixels.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "display/colours.h"
 
@@ -21,28 +21,18 @@ constexpr std::array<std::uint32_t, 16> kCanvasPalette = [] {
 
 }  // namespace
 
-RowBand FramePixels::Take(const Frame& frame) {
-  const bool resized = frame.width != width_ || frame.height != height_;
-  width_ = frame.width;
-  height_ = frame.height;
-  const auto size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  if (resized) {
-    colours_.assign(size, 0);
-    rgba_.assign(size, 0);
+void FramePixels::Convert(const Frame& frame, PixelArea area) {
+  if (frame.width != width_ || frame.height != height_) {
+    width_ = frame.width;
+    height_ = frame.height;
+    rgba_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   }
-  int first = -1, last = -1;
-  for (int y = 0; y < height_; ++y) {
+  const int x1 = std::max(area.x, 0), x2 = std::min(area.x + area.width, width_);
+  const int y1 = std::max(area.y, 0), y2 = std::min(area.y + area.height, height_);
+  for (int y = y1; y < y2; ++y) {
     const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    const std::uint8_t* in = frame.pixels.data() + start;
-    if (!resized && std::memcmp(in, colours_.data() + start, static_cast<std::size_t>(width_)) == 0) continue;
-    std::memcpy(colours_.data() + start, in, static_cast<std::size_t>(width_));
-    std::uint32_t* out = rgba_.data() + start;
-    for (int x = 0; x < width_; ++x) out[x] = kCanvasPalette[in[x] & 0x0F];
-    if (first < 0) first = y;
-    last = y;
+    for (int x = x1; x < x2; ++x) rgba_[start + x] = kCanvasPalette[frame.pixels[start + x] & 0x0F];
   }
-  if (first < 0) return {};
-  return {first, last - first + 1};
 }
 
 }  // namespace crossword::web

@@ -1,25 +1,20 @@
-// The picture as the canvas takes it: 32-bit RGBA pixels, and the band of rows that changed
-// since the picture before, so that only those go to the canvas.
+// The picture as the canvas takes it: 32-bit RGBA pixels, converted from the game's colour
+// numbers area by area, as the display reports what changed.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "display/changed_region.h"
 #include "display/frame.h"
 
 namespace crossword::web {
 
-struct RowBand {
-  int first = 0;
-  int count = 0;  // 0: nothing changed
-  friend bool operator==(RowBand, RowBand) = default;
-};
-
 class FramePixels {
  public:
-  // Takes a new picture; returns the rows that differ from the last one taken (all of them
-  // when the size changed or on the first).
-  RowBand Take(const Frame& frame);
+  // Converts `area` of the frame; a frame of another size first gets pixels of its own size,
+  // so the caller converts the whole of it then.
+  void Convert(const Frame& frame, PixelArea area);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -29,7 +24,6 @@ class FramePixels {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> colours_;
   std::vector<std::uint32_t> rgba_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+
 // The page's side, in page.js (C functions: outside any namespace).
 
 // Suspends the game until a key or a click wakes it, or `milliseconds` have passed.
@@ -68,14 +70,24 @@ void WebHost::AwaitDismissal() {
 }
 
 void WebHost::PresentIfChanged() {
-  if (presented_ && presentedGeneration_ == display_.Generation()) return;
-  RenderFrame(display_, frame_);
-  const RowBand band = pixels_.Take(frame_);
-  if (band.count > 0 || !presented_) {
-    ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), band.first, band.count);
+  const int height = display_.Mode() == DisplayMode::kText ? kTextScreenHeight : kScreenHeight;
+  if (!presented_ || frame_.height != height) {
+    // The first picture, or a new mode: the whole of it.
+    RenderFrame(display_, frame_);
+    display_.TakeChanged();
+    pixels_.Convert(frame_, {0, 0, frame_.width, frame_.height});
+    ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), 0, frame_.height);
+    presented_ = true;
+    return;
   }
-  presented_ = true;
-  presentedGeneration_ = display_.Generation();
+  int first = frame_.height, last = -1;
+  display_.TakeChanged().ForEachArea(frame_.height, [&](PixelArea area) {
+    RenderFrameArea(display_, area, frame_);
+    pixels_.Convert(frame_, area);
+    first = std::min(first, area.y);
+    last = std::max(last, area.y + area.height - 1);
+  });
+  if (last >= first) ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
 }
 
 void WebHost::TrackUnsavedLetters() {

@@ -20,7 +20,7 @@ namespace crossword::web {
 
 class WebHost : public Host {
  public:
-  WebHost(const Display& display, KeyQueue& queue, const StoreFileSystem& files)
+  WebHost(Display& display, KeyQueue& queue, const StoreFileSystem& files)
       : display_(display), queue_(queue), files_(files) {}
 
   // The board whose letters the leave warning watches; the game is made after its host.
@@ -39,7 +39,8 @@ class WebHost : public Host {
   void PresentIfChanged();
   void TrackUnsavedLetters();
 
-  const Display& display_;
+  // The host takes the display's record of changed pixels as it shows them.
+  Display& display_;
   KeyQueue& queue_;
   const BoardState* board_ = nullptr;
   const StoreFileSystem& files_;
@@ -47,7 +48,6 @@ class WebHost : public Host {
   Frame frame_;
   FramePixels pixels_;
   bool presented_ = false;
-  std::uint64_t presentedGeneration_ = 0;
 
   // The letters as last loaded or saved, and the file counts when they were taken.
   decltype(BoardState::letters) savedLetters_{};
