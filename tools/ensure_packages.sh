@@ -67,3 +67,21 @@ PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db gro
 # need besides: headless Chromium driven through WebDriver from Debian's python3.
 WEB_BUILD_PACKAGES=(emscripten binaryen)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)
+
+# The browser tools of the web page's tests from the npm registry (axe-core, Lighthouse,
+# puppeteer-core for Firefox), installed by `npm ci` into tests/web/tools/node_modules exactly
+# as tests/web/tools/package-lock.json pins them; again only when the lock file changed. npm
+# comes with Node.js; Debian ships it as a package of its own.
+ensure_node_tools() {
+  local folder
+  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/web/tools"
+  if ! command -v npm >/dev/null; then
+    ensure_packages nodejs npm
+  fi
+  if cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+    return 0
+  fi
+  echo "Installing the browser test tools from the npm registry into $folder/node_modules"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error &&
+    cp package-lock.json node_modules/.installed-lock.json)
+}
