@@ -1,61 +1,17 @@
 #include "platform/posix/posix_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <string>
+#include <utility>
+
+#include "platform/posix/temporary_file.h"
 
 namespace crossword {
 namespace {
-
-constexpr int kMaxTemporaryAttempts = 100;
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return path.substr(0, slash + 1);
-}
-
-// The hidden name a save of `base` writes to first: ".BASE.PID.STAMP.COUNT.tmp".
-bool IsTemporaryOf(const std::string& entry, const std::string& base) {
-  const std::string prefix = "." + base + ".";
-  const std::string suffix = ".tmp";
-  return entry.size() > prefix.size() + suffix.size() && entry.starts_with(prefix) && entry.ends_with(suffix);
-}
-
-// Removes the temporary files of earlier saves whose writer is gone. A writer holds an
-// exclusive lock on its temporary file from creating it until it is renamed or removed, and the
-// system drops the lock when the writer dies however it dies: a file that can be locked has
-// no writer any more. A file that another program's save is writing stays.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!IsTemporaryOf(name, base)) continue;
-    const std::string path = folder + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) continue;
-    struct stat st {};
-    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // Still the same file under that name, not one a new writer has just put there.
-      struct stat now {};
-      if (::lstat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev) {
-        ::unlink(path.c_str());
-      }
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
-}
 
 // A save may not replace a file the player may not write, or one that is not theirs: that is
 // the player's way of keeping a file as it is. Returns 0 when the save may go on; `mode` is then
@@ -130,45 +86,33 @@ int PosixFileSystem::Read(Handle handle, char* buffer, std::size_t size, std::si
 }
 
 int PosixFileSystem::CreateTemporary(const std::string& target, Handle& handle, std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  const auto stamp = static_cast<unsigned long>(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(folder.size());
   int mode = -1;
   if (const int error = CheckTarget(target, mode)) return error;
-  RemoveStaleTemporaries(folder, base);
-  for (int attempt = 0; attempt < kMaxTemporaryAttempts; ++attempt) {
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%u.tmp", static_cast<long>(::getpid()), stamp, counter++);
-    // Hidden, beside the target, so that the rename stays within one file system.
-    std::string candidate = folder;
-    candidate.append(".").append(base).append(suffix);
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-      if (errno != EEXIST) return FailureNumber(errno);
-      continue;
-    }
-    // Locked while it is written (see RemoveStaleTemporaries). Another save may have found it
-    // unlocked in the moment before and removed it: then it is no place to write to. A file
-    // system without locks gives no lock to anyone, so nothing removes the file there either.
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    struct stat st {};
-    if ((!locked && errno == EWOULDBLOCK) || (locked && (::fstat(fd, &st) != 0 || st.st_nlink == 0))) {
-      ::close(fd);
-      continue;
-    }
-    // The old file's permission bits, set by number so that the umask does not narrow them.
-    if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
-      const int error = FailureNumber(errno);
-      ::close(fd);
-      ::unlink(candidate.c_str());
-      return error;
-    }
-    handle = fd;
-    name = std::move(candidate);
-    return file_error::kNone;
+  RemoveStaleTemporaries(folder, IsTemporaryOf, base);
+  TemporaryFile file;
+  if (const int error = crossword::CreateTemporary(target, file)) return FailureNumber(error);
+  // The old file's permission bits, set by number so that the umask does not narrow them.
+  if (mode >= 0 && ::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) {
+    const int error = FailureNumber(errno);
+    ::unlink(file.name.c_str());
+    Release(file);
+    return error;
   }
-  return file_error::kPathFileAccess;
+  handle = file.fd;
+  name = file.name;
+  const std::lock_guard lock(guard_);
+  locks_[file.name] = file.lock;
+  return file_error::kNone;
+}
+
+void PosixFileSystem::ReleaseLock(const std::string& name) {
+  const std::lock_guard lock(guard_);
+  const auto held = locks_.find(name);
+  if (held == locks_.end()) return;
+  ::close(held->second);
+  locks_.erase(held);
 }
 
 int PosixFileSystem::Write(Handle handle, std::string_view bytes) {
@@ -189,7 +133,11 @@ int PosixFileSystem::Flush(Handle handle) { return ::fsync(handle) == 0 ? file_e
 int PosixFileSystem::Close(Handle handle) { return ::close(handle) == 0 ? file_error::kNone : FailureNumber(errno); }
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return FailureNumber(errno);
+  const int renamed = ::rename(from.c_str(), to.c_str());
+  const int error = errno;
+  // The temporary file's lock is held until here, so that no other save's clean-up takes it.
+  ReleaseLock(from);
+  if (renamed != 0) return FailureNumber(error);
   // Make the new name durable too; a folder that cannot be synced loses nothing already written.
   const std::string folder = FolderOf(to);
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -201,7 +149,14 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int PosixFileSystem::Remove(const std::string& name) {
-  return ::unlink(name.c_str()) == 0 ? file_error::kNone : FailureNumber(errno);
+  const int removed = ::unlink(name.c_str());
+  const int error = errno;
+  ReleaseLock(name);
+  return removed == 0 ? file_error::kNone : FailureNumber(error);
+}
+
+PosixFileSystem::~PosixFileSystem() {
+  for (const auto& [name, lock] : locks_) ::close(lock);
 }
 
 }  // namespace crossword

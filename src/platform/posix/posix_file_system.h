@@ -1,12 +1,21 @@
 // The file system of a POSIX host, with its failures mapped onto the game's failure numbers.
 #pragma once
 
+#include <map>
+#include <mutex>
+#include <string>
+
 #include "display/file_system.h"
 
 namespace crossword {
 
 class PosixFileSystem : public FileSystem {
  public:
+  PosixFileSystem() = default;
+  ~PosixFileSystem() override;
+  PosixFileSystem(const PosixFileSystem&) = delete;
+  PosixFileSystem& operator=(const PosixFileSystem&) = delete;
+
   int OpenForReading(const std::string& name, Handle& handle) override;
   int Read(Handle handle, char* buffer, std::size_t size, std::size_t& got) override;
   int CreateTemporary(const std::string& target, Handle& handle, std::string& name) override;
@@ -18,6 +27,13 @@ class PosixFileSystem : public FileSystem {
 
   // The failure number for an errno value.
   static int FailureNumber(int errnoValue);
+
+ private:
+  void ReleaseLock(const std::string& temporary);
+
+  // The lock of each temporary file this file system made and has not renamed or removed yet.
+  std::mutex guard_;
+  std::map<std::string, int> locks_;
 };
 
 }  // namespace crossword
