@@ -1,7 +1,10 @@
 #include "platform/posix/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -99,12 +102,44 @@ TEST_F(MoveOldProgressTest, MovesTheOnlyFileOnceWithItsBits) {
   EXPECT_EQ(ReadWholeFile(newFile), "HOME");
 }
 
-TEST_F(MoveOldProgressTest, LeavesBothWhenTheDataFolderHasOne) {
-  WriteWholeFile(oldFile, "HOME");
-  WriteWholeFile(newFile, "DATA");
-  EXPECT_EQ(MoveOldProgress(oldFile, newFile, error), OldProgress::kBothKept);
-  EXPECT_EQ(ReadWholeFile(oldFile), "HOME");
-  EXPECT_EQ(ReadWholeFile(newFile), "DATA");
+TEST_F(MoveOldProgressTest, WithAFileInBothPlacesKeepsTheOldOneOnlyWhenItDiffers) {
+  struct Case {
+    std::string home, data;
+    OldProgress result;
+    bool oldKept;
+  };
+  // The same bytes in both places are what a move killed before its last step leaves.
+  for (const Case& c : {Case{"HOME", "DATA", OldProgress::kBothKept, true},
+                        Case{"SAME", "SAME", OldProgress::kSameRemoved, false},
+                        Case{"SAME", "SAME\r\n", OldProgress::kBothKept, true}}) {
+    WriteWholeFile(oldFile, c.home);
+    WriteWholeFile(newFile, c.data);
+    EXPECT_EQ(MoveOldProgress(oldFile, newFile, error), c.result) << c.home << " " << c.data;
+    EXPECT_EQ(fs::exists(oldFile), c.oldKept) << c.home << " " << c.data;
+    if (c.oldKept) {
+      EXPECT_EQ(ReadWholeFile(oldFile), c.home);
+    }
+    EXPECT_EQ(ReadWholeFile(newFile), c.data);
+  }
+}
+
+TEST_F(MoveOldProgressTest, RemovesWhatKilledMovesLeftInTheDataFolder) {
+  const std::string dead[] = {data / ".moving-4242.tmp", data / ".ruzud7.sav.4242.1a2b.0.tmp"};
+  const std::string running = data / ".ruzud7.sav.77.ff.1.tmp";
+  const std::string others[] = {data / ".moving-notes.txt", data / ".other.sav.1.2.3.tmp", data / "ruzud7.sav"};
+  for (const std::string& file : dead) WriteWholeFile(file, "half a copy");
+  for (const std::string& file : others) WriteWholeFile(file, "kept");
+  WriteWholeFile(running, "being written");
+  // A move or a save that is still at work holds its lock.
+  const int writer = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+  // Nothing to move: the leftovers go all the same.
+  EXPECT_EQ(MoveOldProgress(oldFile, newFile, error), OldProgress::kNone);
+  ::close(writer);
+  for (const std::string& file : dead) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const std::string& file : others) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(MoveOldProgressTest, MovesNoLinkAndNoFolder) {

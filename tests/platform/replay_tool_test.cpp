@@ -168,6 +168,19 @@ TEST(ReplayToolTest, NeverWritesThroughASymbolicLink) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
 }
 
+TEST(ReplayToolTest, RemovesThePictureFilesThatKilledRunsLeft) {
+  TempDir dir;
+  const std::vector<std::string> dead = {".final.png.4242.1a2b.0.tmp", ".final.txt.4242.1a2b.1.tmp",
+                                         ".final.attr.4242.1a2b.2.tmp", ".title.png.99.ff.7.tmp"};
+  const std::vector<std::string> others = {".notes.txt", ".final.png.bak", ".game.sav.1.2.3.tmp"};
+  for (const std::string& name : dead) testing::WriteWholeFile(dir / name, "half a picture");
+  for (const std::string& name : others) testing::WriteWholeFile(dir / name, "kept");
+  const auto result = RunReplay(dir.Path().string(), {"Space", "Esc", "n"});
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  for (const std::string& name : dead) EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+}
+
 TEST(ReplayToolTest, AReportThatCannotBeWrittenIsAFailure) {
   TempDir dir;
   const std::string command =

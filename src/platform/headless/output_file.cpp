@@ -1,52 +1,53 @@
 #include "platform/headless/output_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/posix/temporary_file.h"
+
 namespace crossword::replay {
+namespace {
+
+// A temporary file of any picture or text screen, as a killed run leaves it: ".NAME.png.…tmp".
+bool IsOutputTemporary(std::string_view entry, std::string_view /*base*/) {
+  using namespace std::string_view_literals;
+  for (const std::string_view kind : {".png."sv, ".txt."sv, ".attr."sv}) {
+    const std::size_t at = entry.rfind(kind);
+    if (at != std::string_view::npos && at > 1 && IsTemporaryOf(entry, entry.substr(1, at + kind.size() - 2))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error) {
-  static std::atomic<unsigned> counter{0};
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string temporary = folder + "." + path.substr(folder.size()) + "." + std::to_string(::getpid()) + "." +
-                                std::to_string(counter++) + ".tmp";
-  auto fail = [&](const std::string& which) {
-    error = which + ": " + std::strerror(errno);
+  RemoveStaleTemporaries(FolderOf(path), IsOutputTemporary, {});
+  TemporaryFile file;
+  if (const int failure = CreateTemporary(path, file)) {
+    error = path + ": " + std::strerror(failure);
+    return false;
+  }
+  auto fail = [&](int failure) {
+    ::unlink(file.name.c_str());
+    Release(file);
+    error = path + ": " + std::strerror(failure);
     return false;
   };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return fail(temporary);
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = ::write(file.fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      const int saved = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      errno = saved;
-      return fail(path);
-    }
+    if (n <= 0) return fail(n == 0 ? ENOSPC : errno);
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (::close(fd) != 0) {
-    const int saved = errno;
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return fail(path);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return fail(path);
-  }
+  const int closed = ::close(file.fd);
+  file.fd = -1;
+  if (closed != 0) return fail(errno);
+  if (::rename(file.name.c_str(), path.c_str()) != 0) return fail(errno);
+  Release(file);
   return true;
 }
 

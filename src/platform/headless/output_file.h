@@ -1,6 +1,7 @@
 // The files crossword-replay leaves in its output folder. Each is written under a new name of
 // its own and then renamed into place, so that a symbolic link planted at the name is replaced,
-// never followed, and a reader never sees half a file.
+// never followed, and a reader never sees half a file. The new file is locked by its writer
+// until it is in place, like a save's, and what killed runs left in the folder is removed.
 #pragma once
 
 #include <string>

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "platform/posix/temporary_file.h"
 
 namespace crossword {
 namespace {
@@ -60,6 +63,42 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The whole of a small file, or nothing when it cannot be read.
+bool ReadSmallFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool read = ReadAll(fd, bytes);
+  ::close(fd);
+  return read;
+}
+
+// The temporary file under a fixed name that a move of version 1.1.0 wrote; none of them holds
+// a lock, so each one found is left from a move that ended.
+bool IsOldMoveTemporary(std::string_view entry, std::string_view /*base*/) {
+  return entry.starts_with(".moving-") && entry.ends_with(".tmp");
+}
+
+// Removes the copies that killed moves left beside `newFile`.
+void RemoveLeftMoves(const std::string& newFile) {
+  const std::string folder = FolderOf(newFile);
+  RemoveStaleTemporaries(folder, IsTemporaryOf, newFile.substr(folder.size()));
+  RemoveStaleTemporaries(folder, IsOldMoveTemporary, {});
+}
+
+// Both files are there: the same game twice is kept only in the data folder.
+OldProgress BothThere(const std::string& oldFile, const std::string& newFile, std::string& error) {
+  std::string oldBytes, newBytes;
+  if (!ReadSmallFile(oldFile, oldBytes) || !ReadSmallFile(newFile, newBytes) || oldBytes != newBytes) {
+    return OldProgress::kBothKept;
+  }
+  if (::unlink(oldFile.c_str()) != 0) {
+    error = Errno(oldFile);
+    return OldProgress::kBothKept;
+  }
+  SyncFolder(ParentOf(oldFile));
+  return OldProgress::kSameRemoved;
+}
+
 // The move across file systems: copy, make it durable, link it into place without replacing,
 // then remove the old file.
 OldProgress CopyThenRemove(const std::string& oldFile, const std::string& newFile, std::string& error) {
@@ -80,19 +119,20 @@ OldProgress CopyThenRemove(const std::string& oldFile, const std::string& newFil
     error = Errno(oldFile);
     return OldProgress::kNotMoved;
   }
-  const std::string temporary = ParentOf(newFile) + "/.moving-" + std::to_string(::getpid()) + ".tmp";
-  const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (out < 0) {
-    error = Errno(temporary);
+  // Locked while it is written, like a save's, so that a killed move's copy is removed later.
+  TemporaryFile copy;
+  if (const int failure = CreateTemporary(newFile, copy)) {
+    errno = failure;
+    error = Errno(newFile);
     return OldProgress::kNotMoved;
   }
-  const bool written = WriteAll(out, bytes) && ::fchmod(out, st.st_mode & 07777) == 0 && ::fsync(out) == 0;
-  const int savedErrno = errno;
-  ::close(out);
+  const std::string& temporary = copy.name;
+  const bool written =
+      WriteAll(copy.fd, bytes) && ::fchmod(copy.fd, st.st_mode & 07777) == 0 && ::fsync(copy.fd) == 0;
   if (!written) {
-    errno = savedErrno;
     error = Errno(temporary);
     ::unlink(temporary.c_str());
+    Release(copy);
     return OldProgress::kNotMoved;
   }
   // link() never replaces: a file that appeared meanwhile wins, and the old one stays.
@@ -100,9 +140,11 @@ OldProgress CopyThenRemove(const std::string& oldFile, const std::string& newFil
     const bool exists = errno == EEXIST;
     error = Errno(newFile);
     ::unlink(temporary.c_str());
+    Release(copy);
     return exists ? OldProgress::kBothKept : OldProgress::kNotMoved;
   }
   ::unlink(temporary.c_str());
+  Release(copy);
   SyncFolder(ParentOf(newFile));
   // The copy is durable under its new name: only now does the old one go. If it cannot go,
   // the copy does, so that one file stays the current one.
@@ -155,10 +197,11 @@ bool MakeDataFolder(const std::string& folder, std::string& error) {
 }
 
 OldProgress MoveOldProgress(const std::string& oldFile, const std::string& newFile, std::string& error) {
+  RemoveLeftMoves(newFile);
   struct stat st {};
   // Only a plain file is moved; a link or anything else in the home folder is not ours to move.
   if (::lstat(oldFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return OldProgress::kNone;
-  if (::lstat(newFile.c_str(), &st) == 0) return OldProgress::kBothKept;
+  if (::lstat(newFile.c_str(), &st) == 0) return BothThere(oldFile, newFile, error);
   if (::renameat2(AT_FDCWD, oldFile.c_str(), AT_FDCWD, newFile.c_str(), RENAME_NOREPLACE) == 0) {
     SyncFolder(ParentOf(newFile));
     SyncFolder(ParentOf(oldFile));

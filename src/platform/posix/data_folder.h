@@ -24,16 +24,19 @@ std::string HomeFolder();
 bool MakeDataFolder(const std::string& folder, std::string& error);
 
 enum class OldProgress {
-  kNone,      // no old file: nothing to do
-  kMoved,     // the old file is now in the data folder and only there
-  kBothKept,  // the data folder has a file already: both stay, the data folder's is used
-  kNotMoved,  // the move failed; the old file is untouched and still the one to use
+  kNone,         // no old file: nothing to do
+  kMoved,        // the old file is now in the data folder and only there
+  kSameRemoved,  // the data folder has the same file already: the old one is removed
+  kBothKept,     // the data folder has another file already: both stay, the data folder's is used
+  kNotMoved,     // the move failed; the old file is untouched and still the one to use
 };
 
 // Moves `oldFile` to `newFile` unless `newFile` exists. On one file system that is one rename
 // that never replaces; across file systems the copy is written and made durable under a new
-// name, linked to `newFile` without replacing, and only then is the old file removed. At no
-// moment are there two files that both look current, and at no moment is there none.
+// name, linked to `newFile` without replacing, and only then is the old file removed, so that
+// at no moment is there none. A move killed before that removal leaves the same bytes in both
+// places: when `newFile` exists and holds the same bytes, `oldFile` is removed. Copies that
+// killed moves left beside `newFile` are removed first.
 OldProgress MoveOldProgress(const std::string& oldFile, const std::string& newFile, std::string& error);
 
 }  // namespace crossword

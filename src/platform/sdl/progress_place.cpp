@@ -30,8 +30,14 @@ std::string ProgressInDataFolder() {
   std::string old = home + "/" + kSaveFileName;
   std::string error;
   switch (MoveOldProgress(old, path, error)) {
-    case OldProgress::kNone:
-    case OldProgress::kBothKept: return path;
+    case OldProgress::kNone: return path;
+    case OldProgress::kSameRemoved:
+      std::fprintf(stderr, "crossword: removed %s, the same game as in %s\n", old.c_str(), path.c_str());
+      return path;
+    case OldProgress::kBothKept:
+      std::fprintf(stderr, "crossword: %s holds another saved game than %s; the game uses %s and keeps the other as it is\n",
+                   old.c_str(), path.c_str(), path.c_str());
+      return path;
     case OldProgress::kMoved:
       std::fprintf(stderr, "crossword: moved %s to %s\n", old.c_str(), path.c_str());
       return path;
