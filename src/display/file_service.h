@@ -63,6 +63,7 @@ class FileService {
 
   int OpenForReading(const std::string& name, InputFile& file);
   int OpenForWriting(const std::string& name, OutputFile& file);
+  FileKind KindAt(const std::string& name) { return files_.KindAt(name); }
 
  private:
   FileSystem& files_;

@@ -25,6 +25,9 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 }  // namespace file_error
 
+// What stands at a file's name when it is no plain file, for the words of a failure's reason.
+enum class FileKind { kUnknown, kFolder, kNamedPipe, kDevice, kSocket, kLinkToNothing, kLinkLoop };
+
 class FileSystem {
  public:
   using Handle = int;
@@ -45,6 +48,9 @@ class FileSystem {
   // Puts `from` in the place of `to` in one step; a link at `to` is replaced, not followed.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& name) = 0;
+  // What is at `name` in place of a plain file; kUnknown for a plain file, for nothing, and
+  // where the file system cannot tell.
+  virtual FileKind KindAt(const std::string& /*name*/) { return FileKind::kUnknown; }
 };
 
 }  // namespace crossword

@@ -89,8 +89,9 @@ void Tell(Game& game, const std::string& what) {
   if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
 }
 
-std::string Because(int failure) {
-  return std::string(FailureReason(failure)) + " (error " + std::to_string(failure) + ")";
+std::string Because(Game& game, int failure) {
+  return std::string(FailureReason(failure, game.files.KindAt(game.progressPath))) + " (error " +
+         std::to_string(failure) + ")";
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void LoadProgress(Game& game) {
     // away: the player is told, and asked before a save replaces it.
     if (MeansUnreadable(opened)) {
       game.unreadableProgress = opened;
-      Tell(game, "cannot read " + game.progressPath + ": " + Because(opened));
+      Tell(game, "cannot read " + game.progressPath + ": " + Because(game, opened));
       if (game.questions != nullptr) game.questions->ProgressUnreadable(game.progressPath, opened);
     }
     return;
@@ -163,7 +164,7 @@ void SaveProgress(Game& game) {
   for (;;) {
     const int failure = WriteProgress(game);
     if (failure == file_error::kNone) return;
-    Tell(game, "could not save " + game.progressPath + ": " + Because(failure));
+    Tell(game, "could not save " + game.progressPath + ": " + Because(game, failure));
     if (game.questions == nullptr ||
         game.questions->SaveFailed(game.progressPath, failure) != SaveFailureAnswer::kTryAgain) {
       return;

@@ -4,7 +4,24 @@
 
 namespace crossword {
 
-std::string_view FailureReason(int failure) {
+namespace {
+
+std::string_view InTheWay(FileKind kind) {
+  switch (kind) {
+    case FileKind::kFolder: return "a folder is in the way";
+    case FileKind::kNamedPipe: return "a named pipe (FIFO) is in the way";
+    case FileKind::kDevice: return "a device is in the way";
+    case FileKind::kSocket: return "a socket is in the way";
+    case FileKind::kLinkToNothing: return "it is a symbolic link to a file that does not exist";
+    case FileKind::kLinkLoop: return "it is a symbolic link that leads round in a loop";
+    case FileKind::kUnknown: break;
+  }
+  return "something other than a plain file is in the way";
+}
+
+}  // namespace
+
+std::string_view FailureReason(int failure, FileKind inTheWay) {
   switch (failure) {
     case file_error::kDiskFull: return "the disk is full";
     case file_error::kPermissionDenied: return "permission denied";
@@ -15,7 +32,7 @@ std::string_view FailureReason(int failure) {
     case file_error::kFileNotFound: return "the file or its folder does not exist";
     // What the file systems report as a path/file access error is, in practice, something
     // other than a plain file at the file's name.
-    case file_error::kPathFileAccess: return "a folder is in the way";
+    case file_error::kPathFileAccess: return InTheWay(inTheWay);
     default: return "the file cannot be used";
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "display/file_system.h"
+
 namespace crossword {
 
 enum class SaveFailureAnswer { kTryAgain, kQuitWithoutSaving };
@@ -22,8 +24,9 @@ class ProgressQuestions {
   virtual bool ReplaceUnreadable(const std::string& path) = 0;
 };
 
-// A failure number in plain words, such as "the disk is full".
-std::string_view FailureReason(int failure);
+// A failure number in plain words, such as "the disk is full"; a failure of something in the
+// way says what it is, when the file system could tell.
+std::string_view FailureReason(int failure, FileKind inTheWay = FileKind::kUnknown);
 // Whether an open that failed so means that the file is there but cannot be read, rather than
 // that there is no saved game.
 bool MeansUnreadable(int failure);

@@ -384,5 +384,34 @@ TEST(UnreadableFileTest, IsToldAndReplacedOnlyWhenThePlayerSaysSo) {
   }
 }
 
+// Something in the place of the file is named for what it is, at the start and at a save.
+TEST(UnreadableFileTest, NamesWhatIsInTheWay) {
+  struct Case {
+    FileKind kind;
+    std::string words;
+  };
+  const Case cases[] = {
+      {FileKind::kFolder, "a folder is in the way"},
+      {FileKind::kNamedPipe, "a named pipe (FIFO) is in the way"},
+      {FileKind::kDevice, "a device is in the way"},
+      {FileKind::kLinkToNothing, "it is a symbolic link to a file that does not exist"},
+      {FileKind::kLinkLoop, "it is a symbolic link that leads round in a loop"},
+      {FileKind::kUnknown, "something other than a plain file is in the way"},
+  };
+  for (const Case& c : cases) {
+    for (const Step step : {Step::kOpenForReading, Step::kRename}) {
+      Resumed h(SaveFile(kCat, " 7 "));
+      std::ostringstream errors;
+      h.game.errorLog = &errors;
+      h.fs.failAt = step;
+      h.fs.failure = file_error::kPathFileAccess;
+      h.fs.kindAt = c.kind;
+      h.Text(" ").Text(step == Step::kRename ? "c" : "").Keys({testing::kEscKey}).Text("y");
+      EXPECT_EQ(h.Run(), 0);
+      EXPECT_NE(errors.str().find(": " + c.words + " (error 75)\n"), std::string::npos) << errors.str();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace crossword

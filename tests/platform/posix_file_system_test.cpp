@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "display/file_service.h"
+#include "lifecycle/progress_questions.h"
 #include "support/temp_dir.h"
 
 namespace crossword {
@@ -19,6 +21,7 @@ namespace {
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
+namespace fs = std::filesystem;
 
 int Save(FileService& service, const std::string& path, const std::string& contents) {
   OutputFile out;
@@ -45,6 +48,37 @@ TEST_F(PosixFileSystemTest, OpenFailuresHaveTheirNumbers) {
   EXPECT_EQ(service.OpenForReading(dir / std::string(5000, 'n'), file), file_error::kBadFileName);
   WriteWholeFile(dir / "plain", "x");
   EXPECT_EQ(service.OpenForReading(dir / "plain/inside", file), file_error::kPathNotFound);
+}
+
+// Whatever stands where the progress file should be is no saved game, and is told as what it is.
+TEST_F(PosixFileSystemTest, SomethingInThePlaceOfTheFileIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    FileKind kind;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, FileKind::kFolder},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, FileKind::kNamedPipe},
+      {"device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, FileKind::kDevice},
+      {"dangling link", [&](const std::string& p) { fs::create_symlink(dir / "nothing", p); }, FileKind::kLinkToNothing},
+      {"looping link", [](const std::string& p) { fs::create_symlink(p, p); }, FileKind::kLinkLoop},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir / c.name;
+    c.make(path);
+    InputFile file;
+    const int failure = service.OpenForReading(path, file);
+    EXPECT_EQ(failure, file_error::kPathFileAccess) << c.name;
+    EXPECT_TRUE(MeansUnreadable(failure)) << c.name;
+    EXPECT_EQ(fs.KindAt(path), c.kind) << c.name;
+  }
+  // A plain file and no file at all are nothing in the way.
+  WriteWholeFile(dir / "plain", "x");
+  EXPECT_EQ(fs.KindAt(dir / "plain"), FileKind::kUnknown);
+  EXPECT_EQ(fs.KindAt(dir / "missing"), FileKind::kUnknown);
+  // A save onto a folder fails the same way.
+  EXPECT_EQ(Save(service, dir / "folder", "new"), file_error::kPathFileAccess);
 }
 
 TEST_F(PosixFileSystemTest, UnreadableFileIsPermissionDenied) {
@@ -92,8 +126,6 @@ TEST_F(PosixFileSystemTest, RenameOntoAFolderFailsAndRemovesTheTemporaryFile) {
   EXPECT_EQ(EntriesIn(dir.Path()), 1U);
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "ruzud7.sav"));
 }
-
-namespace fs = std::filesystem;
 
 TEST_F(PosixFileSystemTest, SaveKeepsThePermissionBitsOfTheOldFile) {
   for (const fs::perms bits : {fs::perms::owner_read | fs::perms::owner_write,

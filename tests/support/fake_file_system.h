@@ -16,6 +16,7 @@ class FakeFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files;
   Step failAt = Step::kNone;
+  FileKind kindAt = FileKind::kUnknown;  // what KindAt says of every name
   int failure = file_error::kDiskFull;
   int writesBeforeFailure = 0;  // for kWrite: how many writes succeed first
   int failuresLeft = -1;        // how many times failAt fails before it works; -1: always
@@ -64,6 +65,7 @@ class FakeFileSystem : public FileSystem {
     files.erase(from);
     return file_error::kNone;
   }
+  FileKind KindAt(const std::string& /*name*/) override { return kindAt; }
   int Remove(const std::string& name) override {
     return files.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;
   }

@@ -56,9 +56,32 @@ int PosixFileSystem::FailureNumber(int errnoValue) {
   }
 }
 
+FileKind PosixFileSystem::KindOf(const std::string& name) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) return FileKind::kUnknown;
+  if (S_ISLNK(st.st_mode) && ::stat(name.c_str(), &st) != 0) {
+    if (errno == ELOOP) return FileKind::kLinkLoop;
+    return errno == ENOENT ? FileKind::kLinkToNothing : FileKind::kUnknown;
+  }
+  if (S_ISDIR(st.st_mode)) return FileKind::kFolder;
+  if (S_ISFIFO(st.st_mode)) return FileKind::kNamedPipe;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileKind::kDevice;
+  if (S_ISSOCK(st.st_mode)) return FileKind::kSocket;
+  return FileKind::kUnknown;
+}
+
+FileKind PosixFileSystem::KindAt(const std::string& name) { return KindOf(name); }
+
 int PosixFileSystem::OpenForReading(const std::string& name, Handle& handle) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return FailureNumber(errno);
+  if (fd < 0) {
+    const int error = errno;
+    // A link at the name that leads nowhere is something in the place of the file, not the
+    // absence of a saved game.
+    const FileKind kind = error == ENOENT || error == ELOOP ? KindOf(name) : FileKind::kUnknown;
+    if (kind == FileKind::kLinkToNothing || kind == FileKind::kLinkLoop) return file_error::kPathFileAccess;
+    return FailureNumber(error);
+  }
   // Only a regular file holds a saved game; a folder or a device is no file to read.
   struct stat st {};
   if (::fstat(fd, &st) != 0) {

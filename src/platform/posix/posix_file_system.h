@@ -24,9 +24,12 @@ class PosixFileSystem : public FileSystem {
   int Close(Handle handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
+  FileKind KindAt(const std::string& name) override;
 
   // The failure number for an errno value.
   static int FailureNumber(int errnoValue);
+  // What stands at `name` in place of a plain file; a link is followed to what it leads to.
+  static FileKind KindOf(const std::string& name);
 
  private:
   void ReleaseLock(const std::string& temporary);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/posix/posix_file_system.h"
 #include "platform/sdl/dialog_children.h"
 #include "platform/sdl/exit_signals.h"
 
@@ -19,17 +20,18 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-DialogText SaveFailedDialog(const std::string& path, int failure) {
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + std::string(FailureReason(failure)) +
+          "The game could not be saved to\n" + FullPath(path) +
+              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
               ".\n\nTry again once that is mended, or quit and lose this game's letters.",
           {"Try again", "Quit without saving"}};
 }
 
-DialogText UnreadableDialog(const std::string& path, int failure) {
+DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the saved game cannot be read",
           "A saved game is there but cannot be read:\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure)) +
+              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
               ".\n\nThe board starts empty. The file is kept as it is:\nyou will be asked before a save replaces it.",
           {"OK"}};
 }
@@ -82,12 +84,12 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
 }
 
 SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
-  return Show(SaveFailedDialog(path, failure), SDL_MESSAGEBOX_ERROR) == 0 ? SaveFailureAnswer::kTryAgain
+  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0 ? SaveFailureAnswer::kTryAgain
                                                                           : SaveFailureAnswer::kQuitWithoutSaving;
 }
 
 void ProgressDialogs::ProgressUnreadable(const std::string& path, int failure) {
-  Show(UnreadableDialog(path, failure), SDL_MESSAGEBOX_WARNING);
+  Show(UnreadableDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_WARNING);
 }
 
 bool ProgressDialogs::ReplaceUnreadable(const std::string& path) {

@@ -21,8 +21,9 @@ struct DialogText {
   std::vector<std::string> buttons;
 };
 
-DialogText SaveFailedDialog(const std::string& path, int failure);
-DialogText UnreadableDialog(const std::string& path, int failure);
+// `inTheWay` is what stands at the path in place of a plain file, as far as it is known.
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
+DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText ReplaceUnreadableDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
