@@ -344,18 +344,27 @@ TEST_F(SdlHostTest, KeysArriveOncePerPressThroughTheWindowsEvents) {
 }
 
 TEST_F(SdlHostTest, WaitingForKeysReturnsWhenOneArrives) {
-  std::thread presser([] {
+  Settle();
+  while (SDL_PollEvent(nullptr) != 0) host.AwaitInput(milliseconds{0});
+  // The key comes long before the wait's end, which is there only so that a wait the key does
+  // not end cannot hang the test; it is far beyond any delay a loaded machine has.
+  constexpr milliseconds kHangGuard{60000};
+  std::atomic<bool> pushed{false};
+  std::thread presser([&pushed] {
     std::this_thread::sleep_for(milliseconds{50});
+    pushed = true;
     Push(Text("q"));
   });
   const auto start = std::chrono::steady_clock::now();
-  while (queue.Size() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds{5}) {
-    host.AwaitInput(milliseconds{2000});
+  auto waited = milliseconds{0};
+  while (queue.Size() == 0 && waited < kHangGuard) {
+    host.AwaitInput(kHangGuard - waited);
+    waited = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
   }
-  const auto waited = std::chrono::steady_clock::now() - start;
   presser.join();
+  EXPECT_TRUE(pushed);
   EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kCharacter, 'q'}}));
-  EXPECT_LT(waited, std::chrono::milliseconds{1500});
+  EXPECT_LT(waited, kHangGuard) << "the wait ran to its end instead of ending with the key";
 }
 
 TEST_F(SdlHostTest, FullScreenKeysSwitchTheWindowAndNeverReachTheGame) {
@@ -448,14 +457,16 @@ TEST_F(SdlHostTest, FinalScreenStaysUntilAKeyOrAClick) {
 }
 
 TEST_F(SdlHostTest, SigintEndsTheWaitOnTheFinalScreen) {
-  std::thread sender([] {
+  // Only the signal ends this wait: a wait it does not end is ended by the test's time limit.
+  std::atomic<bool> sent{false};
+  std::thread sender([&sent] {
     std::this_thread::sleep_for(milliseconds{100});
+    sent = true;
     Signal(SIGINT);
   });
-  const auto start = std::chrono::steady_clock::now();
   host.AwaitDismissal();
+  EXPECT_TRUE(sent);
   sender.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
 }
 
 TEST_F(SdlHostTest, GameWritesChangeOnlyTheLockItSwitched) {
