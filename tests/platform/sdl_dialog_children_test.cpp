@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -51,10 +52,13 @@ int EndingSignal(pid_t child) {
   return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
+bool NotEnding() { return false; }
+bool Ending() { return true; }
+
 TEST(SdlDialogChildrenTest, EndsOnlyTheProcessStartedForTheOpenDialog) {
   const pid_t older = StartWaitingChild();
   ASSERT_GT(older, 0);
-  DialogOpening();
+  ASSERT_TRUE(DialogOpening(NotEnding));
   const pid_t dialog = StartWaitingChild();
   ASSERT_GT(dialog, 0);
   std::thread signalThread(EndOpenDialog);
@@ -67,8 +71,29 @@ TEST(SdlDialogChildrenTest, EndsOnlyTheProcessStartedForTheOpenDialog) {
   EXPECT_EQ(EndingSignal(older), SIGKILL);
 }
 
+// The dialog's process may start long after the signal: it is looked for until the dialog is
+// closed.
+TEST(SdlDialogChildrenTest, EndsADialogProcessThatStartsLate) {
+  ASSERT_TRUE(DialogOpening(NotEnding));
+  std::thread signalThread(EndOpenDialog);
+  std::this_thread::sleep_for(std::chrono::milliseconds{300});
+  const pid_t dialog = StartWaitingChild();
+  ASSERT_GT(dialog, 0);
+  EXPECT_EQ(EndingSignal(dialog), SIGKILL);
+  DialogClosed();
+  signalThread.join();
+}
+
 TEST(SdlDialogChildrenTest, WithNoDialogOpenNothingIsEnded) {
-  DialogOpening();
+  // A run that is ending opens no dialog.
+  EXPECT_FALSE(DialogOpening(Ending));
+  const pid_t late = StartWaitingChild();
+  ASSERT_GT(late, 0);
+  EndOpenDialog();
+  EXPECT_TRUE(Running(late));
+  kill(late, SIGKILL);
+  EXPECT_EQ(EndingSignal(late), SIGKILL);
+  ASSERT_TRUE(DialogOpening(NotEnding));
   DialogClosed();
   const pid_t child = StartWaitingChild();
   ASSERT_GT(child, 0);

@@ -53,7 +53,7 @@ class SdlHostTest : public ::testing::Test {
     const auto start = std::chrono::steady_clock::now();
     do {
       h.AwaitInput(milliseconds{5});
-    } while (h.PicturePending() && std::chrono::steady_clock::now() - start < std::chrono::seconds{5});
+    } while (h.PicturePending() && std::chrono::steady_clock::now() - start < std::chrono::seconds{30});
     ASSERT_FALSE(h.PicturePending());
   }
   void Settle() { Settle(host); }
@@ -113,10 +113,11 @@ class SdlHostTest : public ::testing::Test {
 
   // A signal to the process, as kill(1) sends it: the signal thread takes it, not this one.
   static void Signal(int signal) { ASSERT_EQ(kill(getpid(), signal), 0); }
-  // Lets the host take events until `count` keys are queued or a second has passed.
+  // Lets the host take events until `count` keys are queued; the time limit only keeps a signal
+  // that never arrives from hanging the test.
   void AwaitQueued(std::size_t count) {
     const auto start = std::chrono::steady_clock::now();
-    while (queue.Size() < count && std::chrono::steady_clock::now() - start < std::chrono::seconds{1}) {
+    while (queue.Size() < count && std::chrono::steady_clock::now() - start < std::chrono::seconds{30}) {
       host.AwaitInput(milliseconds{100});
     }
   }

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "display/file_system.h"
+#include "platform/sdl/exit_signals.h"
 
 namespace crossword::sdl {
 namespace {
@@ -55,6 +63,69 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
     // Failure numbers are for the standard error, not for the player.
     EXPECT_EQ(c.text.message.find("(error "), std::string::npos) << c.text.message;
   }
+}
+
+// A message box as SDL shows it on X11: a process of its own that waits for a person (here
+// for 5 s), waited for by the box. Exits 0 when that process was killed, as the run asks; 1 when
+// it ran to its end, which is a dialog left waiting for a person.
+int ShowBoxInAChild(const SDL_MessageBoxData* /*data*/, int* pressed) {
+  const pid_t child = fork();
+  if (child == 0) {
+    for (int i = 0; i < 50; ++i) usleep(100000);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  *pressed = 0;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 1;
+}
+
+// A SIGTERM just before the dialog opens, after the last look at whether the run is ending: the
+// dialog must not stay up waiting for a person. The signal's mark stays for the rest of the
+// process, so the case runs in a child of its own.
+TEST(SdlProgressDialogsTest, ASignalAsTheDialogOpensEndsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_DFL);
+        StartExitSignalWatch(nullptr);
+        bool boxWaited = false;
+        const auto signalThenWait = [] {
+          kill(getpid(), SIGTERM);
+          while (!TerminateSignalArrived()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+          // The signal thread has done what it does for an open dialog by now.
+          std::this_thread::sleep_for(std::chrono::milliseconds{200});
+        };
+        ProgressDialogs dialogs(nullptr, signalThenWait, [&boxWaited](const SDL_MessageBoxData* data, int* pressed) {
+          boxWaited = ShowBoxInAChild(data, pressed) != 0;
+          return 0;
+        });
+        const SaveFailureAnswer answer = dialogs.SaveFailed("/d/ruzud7.sav", file_error::kDiskFull);
+        std::_Exit(answer == SaveFailureAnswer::kQuitWithoutSaving && !boxWaited ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The signal while the dialog is up ends the dialog's process and answers with the last button.
+TEST(SdlProgressDialogsTest, ASignalWhileTheDialogIsUpEndsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_DFL);
+        StartExitSignalWatch(nullptr);
+        int boxResult = -1;
+        ProgressDialogs dialogs(nullptr, nullptr, [&boxResult](const SDL_MessageBoxData* data, int* pressed) {
+          std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+            kill(getpid(), SIGHUP);
+          }).detach();
+          boxResult = ShowBoxInAChild(data, pressed);
+          return 0;
+        });
+        const bool replace = dialogs.ReplaceUnreadable("/d/ruzud7.sav");
+        std::_Exit(!replace && boxResult == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 namespace crossword::sdl {
 namespace {
 
-constexpr int kLookTimes = 10;
 constexpr std::chrono::milliseconds kLookInterval{4};
 
 std::mutex guard;
@@ -48,11 +47,13 @@ std::vector<pid_t> ParseChildren(std::string_view text) {
   return pids;
 }
 
-void DialogOpening() {
+bool DialogOpening(bool (*ending)()) {
   const std::lock_guard lock(guard);
+  if (ending()) return false;
   shower = gettid();
   earlier = ChildrenOf(shower);
   open = true;
+  return true;
 }
 
 void DialogClosed() {
@@ -61,7 +62,7 @@ void DialogClosed() {
 }
 
 void EndOpenDialog() {
-  for (int look = 0; look < kLookTimes; ++look) {
+  for (;;) {
     {
       const std::lock_guard lock(guard);
       if (!open) return;

@@ -11,12 +11,16 @@
 
 namespace crossword::sdl {
 
-// On the thread that shows the dialog, around the call that shows it.
-void DialogOpening();
+// On the thread that shows the dialog, around the call that shows it. DialogOpening marks the
+// dialog open unless `ending` says that the run is ending, and then returns false: the check
+// and the mark are made under the lock EndOpenDialog takes, so that a signal either finds the
+// dialog open or keeps it from opening.
+bool DialogOpening(bool (*ending)());
 void DialogClosed();
 
-// On the signal thread: kills the processes started for the open dialog, if one is open. It
-// keeps looking for a while, for a dialog whose process is still being started.
+// On the signal thread, once the run is marked as ending: kills the processes started for the
+// open dialog, if one is open, and keeps looking for them until the dialog is closed, for a
+// dialog whose process is still being started.
 void EndOpenDialog();
 
 // The process ids in the text of /proc/.../children: numbers separated by spaces.

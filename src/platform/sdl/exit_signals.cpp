@@ -12,7 +12,10 @@ namespace {
 
 std::atomic<unsigned> closeSignals{0};
 std::atomic<bool> terminateSignal{false};
-std::atomic<void (*)()> wakeHost{nullptr};
+// The host's wake-up, called under its lock, so that once it is taken away no call to it is
+// still running.
+std::mutex wakeGuard;
+void (*wakeHost)() = nullptr;
 std::atomic<void (*)()> terminateAction{nullptr};
 std::once_flag started;
 
@@ -32,17 +35,22 @@ void WatchSignals(sigset_t signals) {
     if (signal == SIGINT) {
       closeSignals.fetch_add(1, std::memory_order_relaxed);
     } else {
-      terminateSignal.store(true, std::memory_order_relaxed);
+      // Marked before the action, which relies on the mark to keep dialogs from opening.
+      terminateSignal.store(true);
       if (void (*action)() = terminateAction.load(); action != nullptr) action();
     }
-    if (void (*wake)() = wakeHost.load(); wake != nullptr) wake();
+    const std::lock_guard lock(wakeGuard);
+    if (wakeHost != nullptr) wakeHost();
   }
 }
 
 }  // namespace
 
 void StartExitSignalWatch(void (*wake)()) {
-  wakeHost.store(wake);
+  {
+    const std::lock_guard lock(wakeGuard);
+    wakeHost = wake;
+  }
   std::call_once(started, [] {
     sigset_t signals;
     sigemptyset(&signals);
@@ -55,6 +63,11 @@ void StartExitSignalWatch(void (*wake)()) {
   });
 }
 
+void StopWakingHost() {
+  const std::lock_guard lock(wakeGuard);
+  wakeHost = nullptr;
+}
+
 void SetTerminateAction(void (*action)()) { terminateAction.store(action); }
 
 int TakeCloseSignals() {
@@ -64,6 +77,6 @@ int TakeCloseSignals() {
   return static_cast<int>(fresh);
 }
 
-bool TerminateSignalArrived() { return terminateSignal.load(std::memory_order_relaxed); }
+bool TerminateSignalArrived() { return terminateSignal.load(); }
 
 }  // namespace crossword::sdl

@@ -10,6 +10,8 @@ namespace crossword::sdl {
 // starts, so that every thread inherits the block. `wake` runs on that thread after each signal
 // is counted, to end the host's wait; a later call only replaces it.
 void StartExitSignalWatch(void (*wake)());
+// Takes the wake-up away; when it returns, no call to it is running and none will start.
+void StopWakingHost();
 
 // `action` runs on the signal thread when SIGTERM or SIGHUP arrives, before the host is woken:
 // for what blocks the game's thread, such as a dialog.

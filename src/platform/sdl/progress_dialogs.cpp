@@ -43,8 +43,8 @@ DialogText ReplaceUnreadableDialog(const std::string& path) {
           {"Replace it", "Keep the old file"}};
 }
 
-ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture)
-    : parent_(parent), showPicture_(std::move(showPicture)) {
+ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox)
+    : parent_(parent), showPicture_(std::move(showPicture)), showBox_(std::move(showBox)) {
   SetTerminateAction(EndOpenDialog);
 }
 
@@ -68,8 +68,8 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
   if (TerminateSignalArrived()) return cautious;
   if (showPicture_) showPicture_();
   int pressed = -1;
-  DialogOpening();
-  const int shown = SDL_ShowMessageBox(&data, &pressed);
+  if (!DialogOpening(TerminateSignalArrived)) return cautious;
+  const int shown = showBox_(&data, &pressed);
   DialogClosed();
   if (TerminateSignalArrived()) return cautious;
   // The keys go back to the game's window, which the dialog took them from.

@@ -28,10 +28,13 @@ DialogText ReplaceUnreadableDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
  public:
+  // Shows a message box and waits for its answer, as SDL_ShowMessageBox does.
+  using ShowBox = std::function<int(const SDL_MessageBoxData*, int*)>;
+
   // `showPicture` brings the window up to date first, so that the dialog stands over what the
   // game has drawn so far. A SIGTERM or SIGHUP closes an open dialog, answered as its last
-  // button.
-  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture);
+  // button. `showBox` is SDL's message box but in the tests.
+  ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox = SDL_ShowMessageBox);
 
   SaveFailureAnswer SaveFailed(const std::string& path, int failure) override;
   void ProgressUnreadable(const std::string& path, int failure) override;
@@ -44,6 +47,7 @@ class ProgressDialogs : public ProgressQuestions {
 
   SDL_Window* parent_;
   std::function<void()> showPicture_;
+  ShowBox showBox_;
 };
 
 }  // namespace crossword::sdl

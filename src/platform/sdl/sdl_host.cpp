@@ -126,6 +126,7 @@ bool SdlHost::Open(std::string& error, const char* videoDriver, bool fullScreen,
 
 bool SdlHost::CreateWindowAndRenderer(bool fullScreen, std::string& error) {
   if (!window_.Create(fullScreen, error)) return false;
+  NoteOwnWindow(window_.Get());
   if (!presenter_.Open(window_.Get(), error)) return false;
   SDL_PumpEvents();
   window_.FitToDesktop();
@@ -207,6 +208,8 @@ void SdlHost::RestoreStartLockStates() {
 }
 
 void SdlHost::Close() {
+  // The signal thread pushes its events into SDL: not while SDL's video ends, nor after.
+  StopWakingHost();
   presenter_.Close();
   lockKeys_.reset();
   window_.Destroy();

@@ -33,17 +33,6 @@ void ToPixels(const std::uint8_t* colours, int count, const std::array<std::uint
   for (int x = 0; x < count; ++x) out[x] = palette[colours[x] & 0x0F];
 }
 
-// The streaming texture the picture goes through on the renderer path. Its pixels are opaque
-// and are copied, not blended: blending would give the same picture at a higher cost.
-SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
-  if (texture == nullptr) return nullptr;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return texture;
-}
-
 // Whether the machine has a device a GPU driver would use.
 bool HasGpuDevice() {
   std::error_code error;
@@ -95,6 +84,17 @@ void MapAxis(int source, int destination, std::vector<int>& sourceOf, std::vecto
 }
 
 }  // namespace
+
+// Its pixels are opaque and are copied, not blended: blending would give the same picture at a
+// higher cost.
+SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return texture;
+}
 
 bool SdlPresenter::Open(SDL_Window* window, std::string& error) {
   window_ = window;
@@ -164,9 +164,13 @@ bool SdlPresenter::OpenRenderer(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  texture_ = CreatePictureTexture(renderer_);
+  texture_ = makeTexture_(renderer_);
   if (texture_ == nullptr) {
+    // A window keeps the renderer made for it, which would stand in the way of its own
+    // surface: the half-made path goes before another is tried.
     error = SDL_GetError();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     return false;
   }
   SDL_RendererInfo info{};
@@ -189,7 +193,7 @@ void SdlPresenter::Close() {
 void SdlPresenter::DeviceReset() {
   // The texture went with the device.
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = renderer_ != nullptr ? CreatePictureTexture(renderer_) : nullptr;
+  texture_ = renderer_ != nullptr ? makeTexture_(renderer_) : nullptr;
   whole_ = true;
 }
 

@@ -26,9 +26,16 @@ enum class RenderPath {
   kRenderer,
 };
 
+// The streaming texture the picture goes through on the renderer path; null when the renderer
+// cannot make it.
+SDL_Texture* CreatePictureTexture(SDL_Renderer* renderer);
+
 class SdlPresenter {
  public:
-  SdlPresenter() = default;
+  using TextureMaker = SDL_Texture* (*)(SDL_Renderer*);
+
+  // `makeTexture` is CreatePictureTexture but in the tests.
+  explicit SdlPresenter(TextureMaker makeTexture = CreatePictureTexture) : makeTexture_(makeTexture) {}
   ~SdlPresenter() { Close(); }
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
@@ -73,6 +80,7 @@ class SdlPresenter {
   void UploadToTexture(PixelArea source);
   void PresentWithRenderer();
 
+  TextureMaker makeTexture_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

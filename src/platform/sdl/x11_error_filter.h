@@ -4,11 +4,18 @@
 // fatal when SDL closes that connection, ending a finished run with status 1.
 #pragma once
 
+#include <SDL.h>
+
 namespace crossword::sdl {
 
-// Lets such an error (a message sent to a window that no longer exists) pass; every other X
-// error goes on to libX11's own handler. Call before SDL's video starts: SDL chains its handler
-// to the one it finds and puts that one back before it closes its connections.
+// Lets such an error (a message sent to one of the game's own windows that no longer exists)
+// pass; every other X error goes on to the handler in force before, libX11's own unless another
+// was set. Call before SDL's video starts: SDL chains its handler to the one it finds and puts
+// that one back before it closes its connections.
 void IgnoreMessagesToGoneWindows();
+// Counts `window` among the game's own windows, before it is destroyed.
+void NoteOwnWindow(SDL_Window* window);
+// The same for the X window with this id.
+void NoteOwnXWindow(unsigned long id);
 
 }  // namespace crossword::sdl

@@ -3,5 +3,7 @@
 namespace crossword::sdl {
 
 void IgnoreMessagesToGoneWindows() {}
+void NoteOwnWindow(SDL_Window* /*window*/) {}
+void NoteOwnXWindow(unsigned long /*id*/) {}
 
 }  // namespace crossword::sdl
