@@ -1,7 +1,7 @@
 #include "platform/posix/data_folder.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,9 +109,9 @@ TEST_F(MoveOldProgressTest, WithAFileInBothPlacesKeepsTheOldOneOnlyWhenItDiffers
     bool oldKept;
   };
   // The same bytes in both places are what a move killed before its last step leaves.
-  for (const Case& c : {Case{"HOME", "DATA", OldProgress::kBothKept, true},
-                        Case{"SAME", "SAME", OldProgress::kSameRemoved, false},
-                        Case{"SAME", "SAME\r\n", OldProgress::kBothKept, true}}) {
+  for (const Case& c :
+       {Case{"HOME", "DATA", OldProgress::kBothKept, true}, Case{"SAME", "SAME", OldProgress::kSameRemoved, false},
+        Case{"SAME", "SAME\r\n", OldProgress::kBothKept, true}}) {
     WriteWholeFile(oldFile, c.home);
     WriteWholeFile(newFile, c.data);
     EXPECT_EQ(MoveOldProgress(oldFile, newFile, error), c.result) << c.home << " " << c.data;

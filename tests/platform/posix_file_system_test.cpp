@@ -61,7 +61,8 @@ TEST_F(PosixFileSystemTest, SomethingInThePlaceOfTheFileIsNamed) {
       {"folder", [](const std::string& p) { fs::create_directory(p); }, FileKind::kFolder},
       {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, FileKind::kNamedPipe},
       {"device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, FileKind::kDevice},
-      {"dangling link", [&](const std::string& p) { fs::create_symlink(dir / "nothing", p); }, FileKind::kLinkToNothing},
+      {"dangling link", [&](const std::string& p) { fs::create_symlink(dir / "nothing", p); },
+       FileKind::kLinkToNothing},
       {"looping link", [](const std::string& p) { fs::create_symlink(p, p); }, FileKind::kLinkLoop},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,7 @@ int CheckFilter() {
   const Case cases[] = {
       {BadWindow, X_SendEvent, 0x400001, false},  // the late wake-up to the game's window
       {BadWindow, X_SendEvent, 0x600005, true},   // another program's window
-      {BadWindow, X_GetProperty, 0x400001, true},
-      {BadAlloc, X_SendEvent, 0x400001, true},
+      {BadWindow, X_GetProperty, 0x400001, true}, {BadAlloc, X_SendEvent, 0x400001, true},
       {BadMatch, X_CreateWindow, 0, true},
   };
   int wrong = filter == EarlierHandler ? 1 : 0;

@@ -127,8 +127,7 @@ OldProgress CopyThenRemove(const std::string& oldFile, const std::string& newFil
     return OldProgress::kNotMoved;
   }
   const std::string& temporary = copy.name;
-  const bool written =
-      WriteAll(copy.fd, bytes) && ::fchmod(copy.fd, st.st_mode & 07777) == 0 && ::fsync(copy.fd) == 0;
+  const bool written = WriteAll(copy.fd, bytes) && ::fchmod(copy.fd, st.st_mode & 07777) == 0 && ::fsync(copy.fd) == 0;
   if (!written) {
     error = Errno(temporary);
     ::unlink(temporary.c_str());

@@ -10,8 +10,8 @@
 namespace crossword {
 
 struct TemporaryFile {
-  int fd = -1;      // for writing; closing it keeps the lock
-  int lock = -1;    // holds the lock until Release
+  int fd = -1;    // for writing; closing it keeps the lock
+  int lock = -1;  // holds the lock until Release
   std::string name;
 };
 

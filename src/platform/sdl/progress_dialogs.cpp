@@ -84,8 +84,9 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
 }
 
 SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
-  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0 ? SaveFailureAnswer::kTryAgain
-                                                                          : SaveFailureAnswer::kQuitWithoutSaving;
+  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0
+             ? SaveFailureAnswer::kTryAgain
+             : SaveFailureAnswer::kQuitWithoutSaving;
 }
 
 void ProgressDialogs::ProgressUnreadable(const std::string& path, int failure) {

@@ -35,7 +35,8 @@ std::string ProgressInDataFolder() {
       std::fprintf(stderr, "crossword: removed %s, the same game as in %s\n", old.c_str(), path.c_str());
       return path;
     case OldProgress::kBothKept:
-      std::fprintf(stderr, "crossword: %s holds another saved game than %s; the game uses %s and keeps the other as it is\n",
+      std::fprintf(stderr,
+                   "crossword: %s holds another saved game than %s; the game uses %s and keeps the other as it is\n",
                    old.c_str(), path.c_str(), path.c_str());
       return path;
     case OldProgress::kMoved:
