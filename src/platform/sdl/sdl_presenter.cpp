@@ -1,15 +1,13 @@
 #include "platform/sdl/sdl_presenter.h"
 
-#include <SDL_opengl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 #include "display/colours.h"
+#include "platform/sdl/render_device.h"
 #include "platform/sdl/window_layout.h"
 
 namespace crossword::sdl {
@@ -31,36 +29,6 @@ constexpr std::array<std::uint32_t, 16> kTexturePalette = [] {
 void ToPixels(const std::uint8_t* colours, int count, const std::array<std::uint32_t, 16>& palette,
               std::uint32_t* out) {
   for (int x = 0; x < count; ++x) out[x] = palette[colours[x] & 0x0F];
-}
-
-// Whether the machine has a device a GPU driver would use.
-bool HasGpuDevice() {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("renderD") || name.starts_with("card")) return true;
-  }
-  return std::filesystem::exists("/dev/nvidia0", error);
-}
-
-// The OpenGL renderer string of `renderer`'s context, or empty when it is no OpenGL renderer.
-std::string OpenGlRendererName(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
-      std::string_view(info.name).find("opengl") == std::string_view::npos) {
-    return {};
-  }
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
-  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
-}
-
-bool IsSoftwareOpenGl(std::string_view name) {
-  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"}) {
-    if (name.find(software) != std::string_view::npos) return true;
-  }
-  return false;
 }
 
 // For each of `destination` window columns (or rows) the picture column it shows, and for each
