@@ -63,6 +63,7 @@ class FileService {
 
   int OpenForReading(const std::string& name, InputFile& file);
   int OpenForWriting(const std::string& name, OutputFile& file);
+  int Remove(const std::string& name);
   FileKind KindAt(const std::string& name) { return files_.KindAt(name); }
 
  private:
