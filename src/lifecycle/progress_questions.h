@@ -11,7 +11,8 @@
 namespace crossword {
 
 enum class SaveFailureAnswer { kTryAgain, kQuitWithoutSaving };
-enum class UnsavedLettersAnswer { kRestore, kDiscard };
+// kLeave is no answer (the run is ending while it is asked): the copy stays for the next start.
+enum class UnsavedLettersAnswer { kRestore, kDiscard, kLeave };
 
 class ProgressQuestions {
  public:

@@ -36,7 +36,8 @@ bool RecoveryCopyDue(const Game& game) {
 }
 
 void KeepUnsavedLetters(Game& game) {
-  if (!game.keepsUnsavedLetters) return;
+  // A restored copy stays on the disk as it is until the board has taken it.
+  if (!game.keepsUnsavedLetters || game.restoredBoard) return;
   if (!HasUnsavedLetters(game)) {
     if (game.keptBoard) RemoveCopy(game);
     return;
@@ -94,8 +95,16 @@ void OfferUnsavedLetters(Game& game) {
   }
   const UnsavedLettersAnswer answer = game.questions != nullptr ? game.questions->UnsavedLettersFound(path)
                                                                 : UnsavedLettersAnswer::kDiscard;
-  RemoveCopy(game);
-  if (answer == UnsavedLettersAnswer::kRestore) game.restoredBoard = read.board;
+  switch (answer) {
+    case UnsavedLettersAnswer::kRestore:
+      // The copy already holds the restored board: it stays until a save or an N, so that a
+      // run that ends before then still leaves it.
+      game.restoredBoard = read.board;
+      game.keptBoard = read.board;
+      break;
+    case UnsavedLettersAnswer::kDiscard: RemoveCopy(game); break;
+    case UnsavedLettersAnswer::kLeave: break;
+  }
 }
 
 }  // namespace crossword

@@ -31,8 +31,10 @@ void DropUnsavedLetters(Game& game);
 // the board last changed (writing it when that time has come), or without end.
 std::chrono::milliseconds UnsavedLettersWait(Game& game);
 
-// Before the title page: a copy left by an earlier run is offered to the player. Either answer
-// removes it; Restore hands its board to LoadProgress. A damaged copy is removed with a word.
+// Before the title page: a copy left by an earlier run is offered to the player. Discard
+// removes it; Restore hands its board to LoadProgress and keeps the copy until the letters are
+// saved or the player chooses to lose them; no answer leaves it. A damaged copy is removed with
+// a word.
 void OfferUnsavedLetters(Game& game);
 
 }  // namespace crossword

@@ -181,7 +181,8 @@ TEST(RestoreTest, RestoreGivesTheCopysBoardAndDiscardTheSavedGame) {
     kept.Text(" ");
     kept.Run();
     EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"found: ruzud7.sav.unsaved"});
-    EXPECT_FALSE(kept.HasCopy()) << "either answer removes the copy";
+    // Discard removes the copy; a restored one stays until the letters are saved.
+    EXPECT_EQ(kept.HasCopy(), restore) << "restore " << restore;
     EXPECT_EQ(ContinuePromptShown(kept.display), !restore) << "restore " << restore;
     EXPECT_EQ(kept.game.board.Letter(1), restore ? 'C' : 'D');
     if (!restore) continue;
@@ -195,7 +196,38 @@ TEST(RestoreTest, RestoreGivesTheCopysBoardAndDiscardTheSavedGame) {
       FAIL() << "the save prompt wanted more keys";
     }
     EXPECT_EQ(kept.fs.files.at(kSaveFileName), SaveFile("CAT", " 7 "));
+    EXPECT_FALSE(kept.HasCopy()) << "saved, the copy goes";
   }
+}
+
+// A run that ends before the board has taken the restored letters, or while the player is
+// asked, leaves the copy as it was.
+TEST(RestoreTest, AnEndBeforeTheBoardHasTheLettersLeavesTheCopy) {
+  struct Case {
+    const char* name;
+    UnsavedLettersAnswer answer;
+    std::vector<KeyEvent> keys;
+  };
+  const Case cases[] = {
+      {"RestoredThenTerminatedAtTheTitle", UnsavedLettersAnswer::kRestore, {kTerminate}},
+      {"NoAnswerThenTerminated", UnsavedLettersAnswer::kLeave, {kTerminate}},
+  };
+  for (const Case& c : cases) {
+    Keeping kept;
+    kept.answers.answer = c.answer;
+    kept.fs.files[kCopyName] = SaveFile("CAT", " 7 ");
+    for (const KeyEvent key : c.keys) kept.Keys({key});
+    EXPECT_EQ(kept.Run(), 0) << c.name;
+    ASSERT_TRUE(kept.HasCopy()) << c.name;
+    EXPECT_EQ(kept.fs.files.at(kCopyName), SaveFile("CAT", " 7 ")) << c.name;
+  }
+  // Restored and then thrown away with N, the letters go.
+  Keeping kept;
+  kept.answers.answer = UnsavedLettersAnswer::kRestore;
+  kept.fs.files[kCopyName] = SaveFile("CAT", " 7 ");
+  kept.Text(" ").Keys({testing::kEscKey}).Text("n");
+  EXPECT_EQ(kept.Run(), 0);
+  EXPECT_FALSE(kept.HasCopy());
 }
 
 TEST(RestoreTest, LooksExactlyAsAContinueOfTheSameFile) {
