@@ -93,8 +93,8 @@ void OfferUnsavedLetters(Game& game) {
     if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
     return;
   }
-  const UnsavedLettersAnswer answer = game.questions != nullptr ? game.questions->UnsavedLettersFound(path)
-                                                                : UnsavedLettersAnswer::kDiscard;
+  const UnsavedLettersAnswer answer =
+      game.questions != nullptr ? game.questions->UnsavedLettersFound(path) : UnsavedLettersAnswer::kDiscard;
   switch (answer) {
     case UnsavedLettersAnswer::kRestore:
       // The copy already holds the restored board: it stays until a save or an N, so that a

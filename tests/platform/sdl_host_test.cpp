@@ -368,6 +368,15 @@ TEST_F(SdlHostTest, WaitingForKeysReturnsWhenOneArrives) {
   EXPECT_LT(waited, kHangGuard) << "the wait ran to its end instead of ending with the key";
 }
 
+// The game waits with a timeout while a recovery copy is due: the wait ends by itself, with
+// nothing taken. A host that waited on would hang here.
+TEST_F(SdlHostTest, AWaitWithATimeoutEndsWithoutAnEvent) {
+  Settle();
+  while (SDL_PollEvent(nullptr) != 0) host.AwaitInput(milliseconds{0});
+  host.AwaitInput(milliseconds{30});
+  EXPECT_TRUE(Taken().empty());
+}
+
 TEST_F(SdlHostTest, FullScreenKeysSwitchTheWindowAndNeverReachTheGame) {
   const auto fullScreen = [this] {
     return (SDL_GetWindowFlags(host.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -54,6 +54,11 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "/d/ruzud7.sav",
        "could not be read at the start",
        {"Replace it", "Keep the old file"}},
+      {UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved"),
+       "/d/ruzud7.sav.unsaved",
+       "Letters typed after the last save were kept when the game ended without asking",
+       {"Restore them", "Discard them"}},
+      {UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"), "/d/ruzud7.sav.unsaved", "is damaged", {"OK"}},
   };
   for (const Case& c : cases) {
     EXPECT_NE(c.text.message.find(c.path + "\n"), std::string::npos) << c.text.message;
@@ -62,6 +67,35 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
     EXPECT_FALSE(c.text.title.empty());
     // Failure numbers are for the standard error, not for the player.
     EXPECT_EQ(c.text.message.find("(error "), std::string::npos) << c.text.message;
+  }
+}
+
+// The answer to the question about kept letters for each way the box ends; Esc is no answer.
+TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) {
+  struct Case {
+    int pressed;  // -1: the box closed without a button
+    int shown;    // not 0: the box could not be shown
+    UnsavedLettersAnswer answer;
+  };
+  const Case cases[] = {
+      {0, 0, UnsavedLettersAnswer::kRestore},
+      {1, 0, UnsavedLettersAnswer::kDiscard},
+      {-1, 0, UnsavedLettersAnswer::kRestore},
+      {-1, -1, UnsavedLettersAnswer::kRestore},
+  };
+  for (const Case& c : cases) {
+    Uint32 escapeButtons = 0, returnButtons = 0;
+    ProgressDialogs dialogs(nullptr, nullptr, [&](const SDL_MessageBoxData* data, int* pressed) {
+      for (int i = 0; i < data->numbuttons; ++i) {
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) escapeButtons |= 1U << i;
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) != 0) returnButtons |= 1U << i;
+      }
+      *pressed = c.pressed;
+      return c.shown;
+    });
+    EXPECT_EQ(dialogs.UnsavedLettersFound("/d/ruzud7.sav.unsaved"), c.answer) << c.pressed << " " << c.shown;
+    EXPECT_EQ(escapeButtons, 0U) << "Esc presses no button";
+    EXPECT_EQ(returnButtons, 1U) << "Enter restores";
   }
 }
 
@@ -102,6 +136,22 @@ TEST(SdlProgressDialogsTest, ASignalAsTheDialogOpensEndsIt) {
         });
         const SaveFailureAnswer answer = dialogs.SaveFailed("/d/ruzud7.sav", file_error::kDiskFull);
         std::_Exit(answer == SaveFailureAnswer::kQuitWithoutSaving && !boxWaited ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A signal while the question about kept letters is up leaves them for the next start.
+TEST(SdlProgressDialogsTest, ASignalAtTheQuestionAboutKeptLettersLeavesThem) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_DFL);
+        StartExitSignalWatch(nullptr);
+        ProgressDialogs dialogs(nullptr, nullptr, [](const SDL_MessageBoxData* data, int* pressed) {
+          kill(getpid(), SIGTERM);
+          return ShowBoxInAChild(data, pressed);
+        });
+        std::_Exit(dialogs.UnsavedLettersFound("/d/ruzud7.sav.unsaved") == UnsavedLettersAnswer::kLeave ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

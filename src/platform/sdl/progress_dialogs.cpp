@@ -48,12 +48,28 @@ ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showP
   SetTerminateAction(EndOpenDialog);
 }
 
-std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
+DialogText UnsavedLettersFoundDialog(const std::string& path) {
+  return {"Crossword: restore the letters not saved?",
+          "Letters typed after the last save were kept when the game ended without asking.\nThey are in\n" +
+              FullPath(path) + "\n\nRestored, they are on the board as they were; the next Y saves them.",
+          {"Restore them", "Discard them"},
+          // Neither answer may be a slip of the Esc key: one of them throws letters away.
+          false};
+}
+
+DialogText UnsavedLettersDamagedDialog(const std::string& path) {
+  return {"Crossword: the letters kept are damaged",
+          "Letters typed after the last save were kept in\n" + FullPath(path) +
+              "\nbut that file is damaged and has been removed.\n\nThe saved game is as it was.",
+          {"OK"}};
+}
+
+std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (std::size_t i = 0; i < text.buttons.size(); ++i) {
     Uint32 flags = 0;
     if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i + 1 == text.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if (text.escapePressesLast && i + 1 == text.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons.push_back({flags, static_cast<int>(i), text.buttons[i].c_str()});
   }
   const SDL_MessageBoxData data{static_cast<Uint32>(kind) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
@@ -63,26 +79,25 @@ std::size_t ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags ki
                                 static_cast<int>(buttons.size()),
                                 buttons.data(),
                                 nullptr};
-  // The last button is the answer that writes nothing: a run that is ending takes it.
-  const std::size_t cautious = text.buttons.size() - 1;
-  if (TerminateSignalArrived()) return cautious;
+  if (TerminateSignalArrived()) return std::nullopt;
   if (showPicture_) showPicture_();
   int pressed = -1;
-  if (!DialogOpening(TerminateSignalArrived)) return cautious;
+  if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
   const int shown = showBox_(&data, &pressed);
   DialogClosed();
-  if (TerminateSignalArrived()) return cautious;
+  if (TerminateSignalArrived()) return std::nullopt;
   // The keys go back to the game's window, which the dialog took them from.
   if (parent_ != nullptr) SDL_RaiseWindow(parent_);
   if (shown != 0) {
     std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
-    return cautious;
+    return std::nullopt;
   }
-  // Closing the box with its own close button presses no button: the cautious answer.
-  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return cautious;
+  // Closing the box with its own close button presses no button.
+  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return std::nullopt;
   return static_cast<std::size_t>(pressed);
 }
 
+// Without a button pressed the answer is the last button's, which writes nothing.
 SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
   return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0
              ? SaveFailureAnswer::kTryAgain
@@ -95,6 +110,18 @@ void ProgressDialogs::ProgressUnreadable(const std::string& path, int failure) {
 
 bool ProgressDialogs::ReplaceUnreadable(const std::string& path) {
   return Show(ReplaceUnreadableDialog(path), SDL_MESSAGEBOX_WARNING) == 0;
+}
+
+UnsavedLettersAnswer ProgressDialogs::UnsavedLettersFound(const std::string& path) {
+  const std::optional<std::size_t> pressed = Show(UnsavedLettersFoundDialog(path), SDL_MESSAGEBOX_INFORMATION);
+  if (pressed) return *pressed == 0 ? UnsavedLettersAnswer::kRestore : UnsavedLettersAnswer::kDiscard;
+  // A run that is ending leaves the copy for the next start. A box closed without an answer, or
+  // one that cannot be shown, throws nothing away: the letters are restored, unsaved.
+  return TerminateSignalArrived() ? UnsavedLettersAnswer::kLeave : UnsavedLettersAnswer::kRestore;
+}
+
+void ProgressDialogs::UnsavedLettersDamaged(const std::string& path) {
+  Show(UnsavedLettersDamagedDialog(path), SDL_MESSAGEBOX_WARNING);
 }
 
 }  // namespace crossword::sdl

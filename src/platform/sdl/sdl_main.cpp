@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
   Game game{display, keyboard, files};
   game.progressPath = progressPath;
   game.questions = &dialogs;
+  // The window can ask about letters kept from a run that ended without asking.
+  game.keepsUnsavedLetters = true;
 
   int status = 0;
   try {
