@@ -456,7 +456,8 @@ for signal in TERM HUP; do
   [ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "SIG$signal at a dialog: a temporary file was left"
   [ "$(lock_state "Num Lock")" = "on" ] || fail "SIG$signal at a dialog: NumLock was not set back on"
   grep -q "Your Comments Are Welcome" "$dir/stdout" || fail "SIG$signal at a dialog: no farewell on standard output"
-  echo "  the dialog went, the file is as it was and NumLock is on again"
+  [ "$(head -c 1 "$dir/ruzud7.sav.unsaved")" = "Q" ] || fail "SIG$signal at a dialog: the letter is not kept"
+  echo "  the dialog went, the file is as it was, the letter is kept and NumLock is on again"
 done
 
 # --- 8. Started as the menu starts it, the game keeps its progress in the data folder, and
@@ -483,5 +484,153 @@ await_end "menu launch" 5
 [ "$(stat -c %a "$data")" = "700" ] || fail "menu launch: the data folder is not private"
 [ -z "$(ls -A "$elsewhere" | grep -v '^std')" ] || fail "menu launch: something was left in the current folder"
 echo "  the old game moved to $data, was offered, played on and saved there"
+
+# --- 9. Letters typed after the last save are kept beside the progress file when the run ends
+# without the player's answer, and offered at the next start. ---
+# The progress file crossword-replay saves after Space, KEYS, Esc and Y: what the copy must hold.
+replay_save() { # replay_save NAME KEY...
+  local dir="$work/$1-expected"
+  shift
+  mkdir -p "$dir"
+  (cd "$dir" && "$replay" --out "$dir" Space "$@" Esc Y >/dev/null)
+  echo "$dir/ruzud7.sav"
+}
+# Types KEYS into a fresh game in DIR, past the title page.
+start_and_type() { # start_and_type DIR KEY...
+  local dir=$1
+  shift
+  mkdir -p "$dir"
+  start_game "$dir" --
+  xdotool key space
+  sleep 0.3
+  local key
+  for key in "$@"; do xdotool key "$key"; done
+}
+# The copy that a run leaves in DIR equals EXPECTED; the progress file was not written.
+expect_copy() { # expect_copy NAME DIR EXPECTED
+  [ -e "$2/ruzud7.sav.unsaved" ] || fail "$1: no copy of the letters was kept"
+  cmp -s "$2/ruzud7.sav.unsaved" "$3" || fail "$1: the copy does not hold the letters typed"
+  [ ! -e "$2/ruzud7.sav" ] || fail "$1: the progress file was written"
+  [ "$(find "$2" -name '.ruzud7.sav*' | wc -l)" -eq 0 ] || fail "$1: a temporary file was left"
+}
+expected_q=$(replay_save typed-q q Right w)
+for signal in TERM HUP; do
+  echo "SIG$signal with letters typed:"
+  dir="$work/copy-$signal"
+  start_and_type "$dir" q Right w
+  sleep 0.3
+  kill -"$signal" "$game_pid"
+  await_end "SIG$signal with letters typed" 5
+  expect_copy "SIG$signal with letters typed" "$dir" "$expected_q"
+  echo "  the copy holds the letters, at once"
+done
+
+echo "kill -9 after the pause:"
+dir="$work/copy-kill"
+start_and_type "$dir" q Right w
+# Written about 2 s after the last change: 3 s is time enough, and nothing ends the run gently.
+sleep 3
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+expect_copy "kill -9" "$dir" "$expected_q"
+echo "  the copy holds the letters"
+
+for answer in y n; do
+  echo "Esc and $answer with a copy:"
+  dir="$work/copy-answer-$answer"
+  start_and_type "$dir" q Right w
+  sleep 3
+  [ -e "$dir/ruzud7.sav.unsaved" ] || fail "Esc and $answer: no copy after the pause"
+  xdotool key Escape
+  sleep 0.3
+  xdotool key "$answer"
+  sleep 0.3
+  xdotool key space
+  await_end "Esc and $answer" 5
+  [ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "Esc and $answer: the copy is still there"
+  if [ "$answer" = y ]; then
+    cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "Esc and y: the letters were not saved"
+  else
+    [ ! -e "$dir/ruzud7.sav" ] || fail "Esc and n: a progress file was written"
+  fi
+  echo "  the copy is gone"
+done
+
+# At the next start the copy is offered. Restore puts its board up as a Continue of it would;
+# Discard keeps the saved game as it was. Enter presses Restore; Discard is clicked.
+expected_restored=$(replay_save restored c a t Down d o g)
+click_second_button() { # click_second_button DIALOG_TITLE
+  local dialog width height
+  dialog=$(xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) && !found {print $1; found = 1}')
+  [ -n "$dialog" ] || fail "no dialog \"$1\" to click"
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  width=$WIDTH height=$HEIGHT
+  # Two buttons of one width side by side in the middle of the bottom row: the second starts a
+  # few pixels right of the middle.
+  xdotool mousemove --window "$dialog" $((width / 2 + 40)) $((height - 38)) click 1
+}
+for answer in Restore Discard; do
+  echo "$answer at the next start:"
+  dir="$work/offer-$answer"
+  mkdir -p "$dir"
+  cp "$expected_q" "$dir/ruzud7.sav"
+  cp "$expected_restored" "$dir/ruzud7.sav.unsaved"
+  # What the board shows: the copy continued, or the saved game continued.
+  expected_dir="$work/offer-$answer-replay"
+  mkdir -p "$expected_dir"
+  if [ "$answer" = Restore ]; then
+    cp "$expected_restored" "$expected_dir/ruzud7.sav"
+  else
+    cp "$expected_q" "$expected_dir/ruzud7.sav"
+  fi
+  (cd "$expected_dir" && "$replay" --out "$expected_dir" Space C shot:board >/dev/null) || true
+  (cd "$dir" && exec "$crossword" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
+  game_pid=$!
+  await_dialog "$answer" "Crossword: restore the letters not saved?"
+  sleep 0.3
+  if [ "$answer" = Restore ]; then xdotool key Return; else click_second_button "Crossword: restore"; fi
+  window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1)
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key space
+  [ "$answer" = Discard ] && { sleep 0.3; xdotool key c; }
+  await_picture "offer-$answer" "$expected_dir/board.png"
+  if [ "$answer" = Restore ]; then
+    [ -e "$dir/ruzud7.sav.unsaved" ] || fail "Restore: the copy went before the letters were saved"
+    cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "Restore: the progress file changed before a Y"
+    xdotool key Escape
+    sleep 0.3
+    xdotool key y
+    sleep 0.3
+    xdotool key space
+    await_end "Restore" 5
+    cmp -s "$dir/ruzud7.sav" "$expected_restored" || fail "Restore: Y did not save the restored letters"
+  else
+    kill -TERM "$game_pid"
+    await_end "Discard" 5
+    cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "Discard: the progress file changed"
+  fi
+  [ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "$answer: the copy is still there"
+  echo "  the board is the one $answer gives, and the copy is gone"
+done
+
+echo "a damaged copy:"
+dir="$work/copy-damaged"
+mkdir -p "$dir"
+cp "$expected_q" "$dir/ruzud7.sav"
+printf 'not a progress file' >"$dir/ruzud7.sav.unsaved"
+(cd "$dir" && exec "$crossword" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
+game_pid=$!
+await_dialog "damaged copy" "Crossword: the letters kept are damaged"
+xdotool key Return
+window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1)
+sleep 0.3
+kill -TERM "$game_pid"
+await_end "damaged copy" 5
+grep -q "ruzud7.sav.unsaved are damaged and were removed" "$dir/stderr" ||
+  fail "damaged copy: stderr says $(cat "$dir/stderr")"
+[ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "damaged copy: it is still there"
+cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "damaged copy: the progress file changed"
+echo "  it was told and removed; the progress file is as it was"
 
 echo "PASS"
