@@ -1,0 +1,32 @@
+// Arbitrary bytes as a file brought into the page: the import check never crashes, and what it
+// takes is a whole progress file that the game's reader loads without a failure.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "display/file_service.h"
+#include "lifecycle/progress_file.h"
+#include "platform/web/progress_check.h"
+#include "support/fake_file_system.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace crossword;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (!web::IsProgressFile(bytes)) return 0;
+  if (bytes.size() > InputFile::kReadLimit) std::abort();
+  testing::FakeFileSystem memory;
+  memory.files[kSaveFileName] = std::string(bytes);
+  FileService files(memory);
+  InputFile file;
+  if (files.OpenForReading(kSaveFileName, file) != file_error::kNone) std::abort();
+  const ProgressLines read = ReadProgressLines(file);
+  if (read.lineFailure != file_error::kNone || read.cursorFailure != file_error::kNone) std::abort();
+  // Each cell is the file's letter, a capital for a small one, or empty for the empty mark.
+  for (std::size_t i = 0; i < read.board.letters.size(); ++i) {
+    const char c = bytes[i];
+    const char expected = c == '\xFF' ? kEmptyCell : (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    if (read.board.letters[i] != expected) std::abort();
+  }
+  return 0;
+}
