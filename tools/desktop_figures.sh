@@ -2,7 +2,8 @@
 # Measures the window game as a desktop user meets it, in X servers of its own (1920x1080 and
 # 3840x2160, with openbox as the window manager), and prints each figure with its goal:
 #   - wake-ups per second (voluntary context switches of all threads) and processor use at rest
-#     on the title page, the board, the solution view, the Save prompt and the farewell screen;
+#     on the title page, the board (untouched, and with a letter typed once its recovery copy is
+#     written), the solution view, the Save prompt and the farewell screen;
 #   - threads, resident and private memory at rest on the board (/proc/PID/smaps_rollup);
 #   - key press to changed pixels in the full-screen window, median and 95th percentile
 #     (tools/desktop_probe.c: an XTest key press, then the first XDamage report with new pixels);
@@ -190,7 +191,7 @@ measure_size() {
 
   # One game through its screens, from an empty folder.
   mkdir -p "$work/game"
-  rm -f "$work/game/ruzud7.sav"
+  rm -f "$work/game/ruzud7.sav" "$work/game/ruzud7.sav.unsaved"
   (cd "$work/game" && exec "$game" </dev/null >"$work/game.log" 2>&1) &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) || fail "no window appeared"
@@ -201,6 +202,11 @@ measure_size() {
   sleep 0.5
   rest_figures "$size" board
   memory_figures "$size"
+  # A letter typed and its recovery copy written (some 2 s later): no timer is left running.
+  key c
+  sleep 3
+  [ -s "$work/game/ruzud7.sav.unsaved" ] || fail "no recovery copy after a letter was typed"
+  rest_figures "$size" "board, a letter kept"
 
   key F11
   await_size "$size"

@@ -49,8 +49,9 @@ void KeepUnsavedLetters(Game& game) {
   if (failure == file_error::kNone) {
     game.keptBoard = board;
   } else if (!game.keepFailureTold) {
-    Tell(game, "could not keep the unsaved letters in " + path + ": " + std::string(FailureReason(failure)) +
-                   " (error " + std::to_string(failure) + ")");
+    Tell(game, "could not keep the unsaved letters in " + path + ": " +
+                   std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " +
+                   std::to_string(failure) + ")");
     game.keepFailureTold = true;
   }
 }

@@ -191,6 +191,19 @@ TEST_F(StaleTemporaryTest, SaveRemovesThoseOfDeadWritersOnly) {
   EXPECT_FALSE(fs::exists(running));
 }
 
+// The recovery copy beside the progress file has temporary files of its own; each file's save
+// removes only its own.
+TEST_F(StaleTemporaryTest, TheCopysTemporariesAreTheCopysOwn) {
+  const std::string ofTheSave = Plant(".ruzud7.sav.4242.1a2b.0.tmp");
+  const std::string ofTheCopy = Plant(".ruzud7.sav.unsaved.4242.1a2b.1.tmp");
+  ASSERT_EQ(Save(service, dir / "ruzud7.sav", "new"), 0);
+  EXPECT_FALSE(fs::exists(ofTheSave));
+  EXPECT_TRUE(fs::exists(ofTheCopy));
+  ASSERT_EQ(Save(service, dir / "ruzud7.sav.unsaved", "kept"), 0);
+  EXPECT_FALSE(fs::exists(ofTheCopy));
+  EXPECT_EQ(EntriesIn(dir.Path()), 2U);
+}
+
 TEST_F(StaleTemporaryTest, ALinkOrAFolderUnderSuchANameIsLeftAlone) {
   WriteWholeFile(dir / "target", "precious");
   fs::create_symlink(dir / "target", dir / ".ruzud7.sav.1.2.3.tmp");
