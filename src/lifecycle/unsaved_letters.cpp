@@ -50,8 +50,8 @@ void KeepUnsavedLetters(Game& game) {
     game.keptBoard = board;
   } else if (!game.keepFailureTold) {
     Tell(game, "could not keep the unsaved letters in " + path + ": " +
-                   std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " +
-                   std::to_string(failure) + ")");
+                   std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " + std::to_string(failure) +
+                   ")");
     game.keepFailureTold = true;
   }
 }
