@@ -62,6 +62,7 @@ int CreateTemporary(const std::string& target, TemporaryFile& file) {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".%ld.%lx.%u.tmp", static_cast<long>(::getpid()), stamp, counter++);
+    // Hidden, beside the target, so that the rename stays within one file system.
     std::string candidate = folder;
     candidate.append(".").append(base).append(suffix);
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
