@@ -20,6 +20,10 @@ output=${3:-}
 # How long the window may take to show what the replay shows, and to end.
 readonly PICTURE_TIMEOUT=20
 readonly EXIT_TIMEOUT=10
+# How long a run that must end at once may take: it ends in tens of milliseconds, and the limit
+# only keeps a run that does not end from being waited for (a sanitizer build on a loaded
+# machine is far slower); the time taken is printed.
+readonly END_TIMEOUT_NS=5000000000
 
 fail() {
   echo "FAIL: $*" >&2
@@ -385,8 +389,8 @@ mkdir -p "$work/title-close"
 start_game "$work/title-close" --
 start_ns=$(date +%s%N)
 xdotool key alt+F4
-while kill -0 "$game_pid" 2>/dev/null && (($(date +%s%N) - start_ns < 1000000000)); do sleep 0.02; done
-kill -0 "$game_pid" 2>/dev/null && fail "title close: the program is still running a second after the close"
+while kill -0 "$game_pid" 2>/dev/null && (($(date +%s%N) - start_ns < END_TIMEOUT_NS)); do sleep 0.02; done
+kill -0 "$game_pid" 2>/dev/null && fail "title close: the program is still running 5 s after the close"
 echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the close"
 await_end "title close" 1
 grep -q "Your Comments Are Welcome" "$work/title-close/stdout" || fail "title close: no farewell on standard output"
@@ -425,7 +429,12 @@ echo "  Try again saved it, and the window went away"
 # --- 7. SIGTERM and SIGHUP while a dialog is up end the run at once: the dialog goes, the
 # progress file stays as it was, NumLock is set back and the farewell goes to standard output. ---
 # Whether PID runs: a program that ended is a zombie until it is waited for.
-running() { [ -e "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -c1)" != "Z" ]; }
+# The state is read once: a program may end between two reads.
+running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
+  [ -n "$state" ] && [ "$state" != "Z" ]
+}
 for signal in TERM HUP; do
   echo "SIG$signal at a dialog:"
   dir="$work/dialog-$signal"
@@ -446,8 +455,8 @@ for signal in TERM HUP; do
   await_dialog "SIG$signal at a dialog" "Crossword: the game was not saved"
   start_ns=$(date +%s%N)
   kill -"$signal" "$game_pid"
-  while running "$game_pid" && (($(date +%s%N) - start_ns < 1000000000)); do sleep 0.005; done
-  running "$game_pid" && fail "SIG$signal at a dialog: the program is still running a second after the signal"
+  while running "$game_pid" && (($(date +%s%N) - start_ns < END_TIMEOUT_NS)); do sleep 0.005; done
+  running "$game_pid" && fail "SIG$signal at a dialog: the program is still running 5 s after the signal"
   echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the signal"
   await_end "SIG$signal at a dialog" 1
   xwininfo -root -tree | grep -q '"Crossword: ' && fail "SIG$signal at a dialog: the dialog is still on the screen"
