@@ -59,9 +59,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils 
 FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
-# and the linter; for the package, its build and check tools.
+# and the linter; for the package, its build and check tools (tools/check_package.sh adds the
+# Build-Depends of debian/control that are missing).
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
-PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
+PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstream desktop-file-utils man-db groff-base binutils)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3.
