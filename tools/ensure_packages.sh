@@ -63,6 +63,10 @@ FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 # Build-Depends of debian/control that are missing).
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
 PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstream desktop-file-utils man-db groff-base binutils)
+# The clean chroot build (tools/check_clean_chroot.sh) and the reproducibility check by Debian's
+# own tool (tools/check_reprotest.sh).
+CHROOT_PACKAGES=(mmdebstrap sbuild uidmap)
+REPROTEST_PACKAGES=(reprotest faketime)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3.
