@@ -40,6 +40,10 @@ ensure_packages() {
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages: ${missing[*]}. Installing them needs root: run this as root, install sudo, or install them yourself." >&2
+    return 1
+  fi
   echo "Installing: ${missing[*]}"
   apt_get update -qq
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
