@@ -26,7 +26,7 @@ for list in $lists; do
   expected_packages=$(eval "echo \"\${$list[*]}\"" | sed 's/ /, /g')
   [ "$listed_packages" = "$expected_packages" ] ||
     fail "README.md lists for $list \"$listed_packages\", tools/ensure_packages.sh holds \"$expected_packages\""
-  listed_scripts=$(awk -F' \\| ' '{ print $2 }' <<<"$row" | tr -d '`' | sed 's/, /\n/g; s|^\./||' | sort)
+  listed_scripts=$(awk -F' \\| ' '{ print $2 }' <<<"$row" | tr -d '`' | sed 's/, /\n/g' | sed 's|^\./||' | sort)
   actual_scripts=$(grep -lF "\${$list[@]}" "${scripts[@]}" | grep -vx tools/ensure_packages.sh | sed 's|^\./||' | sort)
   [ "$listed_scripts" = "$actual_scripts" ] ||
     fail "README.md says $list is installed by $(echo "$listed_scripts" | paste -sd' '), but it is by $(echo "$actual_scripts" | paste -sd' ')"
