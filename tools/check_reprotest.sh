@@ -23,6 +23,7 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd -P)
 dsc=$(ls "$build"/crossword_*.dsc)
 rm -rf "$build/unpacked" "$build/results"
+mkdir "$build/unpacked"
 dpkg-source --no-check -x "$dsc" "$build/unpacked/crossword" >/dev/null
 jobs=${CROSSWORD_JOBS:-$(nproc)}
 reprotest --variations="$VARIATIONS" --store-dir="$build/results" \
