@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
 # Installs what building and playing need, builds the game and starts it in a window. The tests
-# and benchmarks are left out of this build: ./test.sh adds them.
+# and benchmarks are left out of this build: ./test.sh adds them. CMake configures the build
+# folder only when it has not been configured or was configured with other options; the
+# configure and build output is shown only when they fail.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure_packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROSSWORD_TESTS=OFF -DCROSSWORD_BENCHMARKS=OFF
-cmake --build build -j"$(nproc)" --target crossword
+options=(CMAKE_BUILD_TYPE=RelWithDebInfo CROSSWORD_TESTS=OFF CROSSWORD_BENCHMARKS=OFF)
+log=build/run.log
+configured() {
+  local option
+  [ -f build/CMakeCache.txt ] || return 1
+  for option in "${options[@]}"; do
+    grep -qx "${option%%=*}:[A-Z]*=${option#*=}" build/CMakeCache.txt || return 1
+  done
+}
+mkdir -p build
+if ! configured; then
+  echo "Configuring the build in build/"
+  cmake -S . -B build "${options[@]/#/-D}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+fi
+cmake --build build -j"$(nproc)" --target crossword >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 exec ./build/src/platform/sdl/crossword "$@"

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks it with lintian, installs it on this machine, checks what
-# it installed and that the installed programs work, and removes it again.
+# Builds the Debian source and binary packages, checks them with lintian and hardening-check,
+# installs the package on this machine, checks what it installed, runs its autopkgtest tests
+# against the installed programs, and removes and purges it again.
 #
 #   tools/check_package.sh [BUILD_DIR]     (default: build-deb)
 #
-# The package is built by packaging/build_deb.sh in BUILD_DIR. The checks: the package holds
-# exactly the files it should; `lintian --pedantic` finds no error or warning, and no other info
-# or pedantic tag than those the README lists; both programs are hardened (PIE, RELRO, BIND_NOW,
-# stack protector, fortified functions). After installing: crossword and crossword-replay are in
-# /usr/games and found on a login session's PATH; the desktop entry passes
-# desktop-file-validate, the AppStream metainfo passes appstreamcli validate, the manual pages
-# render without a warning, the icons are RGBA PNGs of their folder's size; the installed
-# crossword-replay plays a whole game and saves the progress file, then continues it; the
-# installed crossword says in one line that there is no display and exits with status 1, and,
-# when Xvfb is installed, the desktop entry's command opens the window in an X server of its
-# own and ends with status 0 on SIGTERM.
+# The packages are built by packaging/build_deb.sh (dpkg-buildpackage) in BUILD_DIR. The checks:
+# the package holds exactly the files it should; `lintian --pedantic --display-info` on the
+# .changes (source and binary packages) finds no error or warning, and no other info or
+# pedantic tag than those the README lists; hardening-check passes on both programs, and their
+# debugging information shows the stack clash and control flow flags. After installing:
+# crossword and crossword-replay are in /usr/games and found on a login session's PATH; the
+# desktop entry passes desktop-file-validate, the AppStream metainfo passes appstreamcli
+# validate, the manual pages render without a warning, the icons are RGBA PNGs of their
+# folder's size; the installed crossword says in one line that there is no display and exits
+# with status 1, and the desktop entry's command opens the window in an X server of its own and
+# ends with status 0 on SIGTERM; `autopkgtest CHANGES -- null` runs debian/tests (a whole game
+# with the installed crossword-replay, compared with the expected pictures, text and file; the
+# window at the title page, a key and a close).
 #
-# A crossword package installed before the check is removed first; the check removes its own at
-# the end, also when it fails. Installs the tools it needs when they are missing. Exit status 0
-# when every check passed.
+# A crossword package installed before the check is removed first; the check removes and purges
+# its own at the end, also when it fails. Installs the tools it needs and the Build-Depends
+# when they are missing. Exit status 0 when every check passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/ensure_packages.sh
@@ -31,7 +34,7 @@ readonly ICON_SIZES=(16 24 32 48 64 128 256)
 readonly METAINFO=example.brindlemoor.crossword.metainfo.xml
 # The info and pedantic tags lintian may still report, each listed in the README with the
 # reason it stays.
-readonly ACCEPTED_TAGS=(using-first-person-in-description)
+readonly ACCEPTED_TAGS=(using-first-person-in-description debian-watch-file-is-missing)
 readonly WINDOW_TIMEOUT=20
 readonly EXIT_TIMEOUT=10
 build=${1:-build-deb}
@@ -45,9 +48,15 @@ pass() { echo "check_package: ok: $*"; }
 if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
   fail "not root and sudo is not installed: cannot install the package"
 fi
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
+ensure_packages "${PACKAGE_CHECK_PACKAGES[@]}"
+# What debian/control's Build-Depends asks for and this machine lacks.
+mapfile -t build_depends < <(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' |
+  sed 's/([^)]*)//g; s/<[^>]*>//g' | tr ' ' '\n' | grep -v '^$' || true)
+ensure_packages "${build_depends[@]}"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -63,7 +72,7 @@ cleanup() {
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   if [ "$we_installed" -eq 1 ] && installed "$PACKAGE"; then
-    apt_get -y -qq remove "$PACKAGE" >/dev/null || echo "check_package: could not remove the package $PACKAGE" >&2
+    "${as_root[@]}" dpkg --purge "$PACKAGE" >/dev/null || echo "check_package: could not remove the package $PACKAGE" >&2
   fi
   rm -rf "$work"
 }
@@ -71,21 +80,23 @@ trap cleanup EXIT
 
 # --- The package. ---
 packaging/build_deb.sh "$build" >"$work/build.log" 2>&1 || fail "packaging/build_deb.sh failed: $(tail -20 "$work/build.log")"
-built=$(tail -1 "$work/build.log")
-[ -f "$built" ] || fail "packaging/build_deb.sh made no package: $(tail -20 "$work/build.log")"
+changes=$(tail -1 "$work/build.log")
+[ -f "$changes" ] || fail "packaging/build_deb.sh made no .changes: $(tail -20 "$work/build.log")"
+built=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{32\} [0-9]* [a-z]* [a-z]* \(crossword_[^ ]*\.deb\)$/\1/p' "$changes")
+[ -f "$built" ] || fail "the .changes names no crossword .deb: $(cat "$changes")"
 
 # A folder that apt's unprivileged download user may read.
 chmod 755 "$work"
 deb="$work/$(basename "$built")"
 cp "$built" "$deb"
 chmod 644 "$deb"
-echo "check_package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+echo "check_package: $(basename "$changes"): $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$PACKAGE" ] || fail "the package is called $(field Package)"
 [ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
 version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), the project's $version"
+[ "${version}-1" = "$(field Version)" ] || fail "the package's version is $(field Version), not the project's $version with revision 1"
 for library in libc6 libstdc++6 libpng16-16 libsdl2-2.0-0; do
   field Depends | grep -q "\\b$library\\b" || fail "the package does not depend on $library: $(field Depends)"
 done
@@ -94,6 +105,7 @@ done
 expected_files="./usr/games/crossword
 ./usr/games/crossword-replay
 ./usr/share/applications/crossword.desktop
+./usr/share/doc/crossword/changelog.Debian.gz
 ./usr/share/doc/crossword/changelog.gz
 ./usr/share/doc/crossword/copyright
 $(for size in "${ICON_SIZES[@]}"; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/crossword.png"; done | sort)
@@ -106,27 +118,36 @@ expected_files=$(LC_ALL=C sort <<<"$expected_files")
   fail "the package holds other files than it should:$(diff <(echo "$expected_files") <(echo "$actual_files") | sed 's/^/  /')"
 pass "the package's fields and files"
 
-# lintian: no error or warning; of the info and pedantic tags only the accepted ones.
+# lintian on the .changes, so the source package, the package and its debugging symbols: no
+# error or warning; of the info and pedantic tags only the accepted ones.
 status=0
-lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings: $(cat "$work/lintian.log")"
 printf '%s\n' "${ACCEPTED_TAGS[@]}" >"$work/accepted-tags"
-unexpected=$(grep -E '^[EWIPX]: ' "$work/lintian.log" | awk '{ print $3 }' | sort -u | grep -vxFf "$work/accepted-tags" || true)
+# "I: crossword source: TAG ..." or "I: crossword: TAG ...".
+unexpected=$(sed -nE 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/p' "$work/lintian.log" | sort -u | grep -vxFf "$work/accepted-tags" || true)
 [ -z "$unexpected" ] || fail "lintian reports tags the README does not list: $unexpected"$'\n'"$(cat "$work/lintian.log")"
-pass "lintian --pedantic: $(grep -cE '^[EWIPX]: ' "$work/lintian.log" || true) accepted tag(s)"
+pass "lintian --pedantic --display-info on $(basename "$changes"): $(grep -cE '^[EWIPX]: ' "$work/lintian.log" || true) accepted tag(s)"
 
-# Hardening, read from the programs themselves.
+# Hardening, read from the programs themselves. hardening-check finds stack clash protection only
+# in a function with a stack frame of more than a page, which these programs do not have: the
+# compiler's flags in the debugging information (the package's debugging symbols, whose shared
+# strings dwz keeps in one file) show it instead, for every compilation unit.
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in crossword crossword-replay; do
-  file="$work/unpacked/usr/games/$program"
-  readelf -h "$file" | grep -q 'Type: *DYN' || fail "$program is not a position-independent executable"
-  readelf -lW "$file" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations (RELRO)"
-  readelf -dW "$file" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with BIND_NOW"
-  symbols=$(readelf --dyn-syms -W "$file")
-  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
-  grep -qE '__[a-z0-9_]+_chk@' <<<"$symbols" || fail "$program calls no fortified functions (_FORTIFY_SOURCE)"
+  report=$(hardening-check "$work/unpacked/usr/games/$program" 2>&1) || fail "hardening-check $program:"$'\n'"$report"
 done
-pass "hardened: PIE, RELRO, BIND_NOW, stack protector, fortified functions"
+dbgsym=$(dirname "$changes")/$(basename "$built" | sed 's/^crossword_/crossword-dbgsym_/')
+[ -f "$dbgsym" ] || fail "no debugging symbols package $(basename "$dbgsym")"
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+find "$work/dbgsym" -name '*.debug' -exec readelf -z -p .debug_str {} \; 2>/dev/null |
+  grep -o 'GNU C++.*' | sort -u >"$work/producers"
+[ -s "$work/producers" ] || fail "no compiler flags in the debugging symbols of $(basename "$dbgsym")"
+for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong; do
+  missing=$(grep -v -e "$flag" "$work/producers" || true)
+  [ -z "$missing" ] || fail "compiled without $flag: $missing"
+done
+pass "hardening-check passes on both programs; all their code compiled with stack clash and control flow protection"
 
 # --- Installing. ---
 if installed "$PACKAGE"; then
@@ -195,41 +216,9 @@ MANWIDTH=80 man -l "$man_dir/crossword.6.gz" 2>/dev/null | grep -q 'ruzud7.sav' 
   fail "crossword(6) does not tell of the progress file"
 pass "the manual pages"
 
-# --- The installed crossword-replay through a whole game, in a fresh folder. ---
+# --- The installed crossword without a display: one line on standard error, status 1. ---
 play="$work/play"
 mkdir "$play"
-# Any key leaves the title page; h then i both go into the first cell (typing does not move the
-# cursor), so I stays; Esc asks whether to save, Y saves.
-status=0
-(cd "$play" && /usr/games/crossword-replay --out shots Space h i Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
-  status=$?
-[ "$status" -eq 0 ] || fail "the installed crossword-replay ended with status $status: $(cat "$work/replay.err")"
-grep -q '"ended": true' "$work/replay.out" || fail "the run did not end: $(cat "$work/replay.out")"
-grep -q '"exitStatus": 0' "$work/replay.out" || fail "the game's exit status is not 0: $(cat "$work/replay.out")"
-[ -f "$play/shots/final.png" ] || fail "crossword-replay wrote no final.png"
-# The progress file: 125 cells, the letters typed and then empty cells (0xFF), CR LF, the
-# cursor cell between spaces, CR LF.
-expect_progress() {
-  local letters=$1 cursor=$2
-  {
-    printf '%s' "$letters"
-    head -c $((125 - ${#letters})) /dev/zero | tr '\0' '\377'
-    printf '\r\n %d \r\n' "$cursor"
-  } >"$work/expected.sav"
-  [ -f "$play/ruzud7.sav" ] || fail "the run saved no ruzud7.sav"
-  cmp -s "$play/ruzud7.sav" "$work/expected.sav" ||
-    fail "ruzud7.sav is not $letters and cursor $cursor: $(od -c "$play/ruzud7.sav" | sed -n '1p;$p')"
-}
-expect_progress I 1
-# The next game offers it: C continues, with the cursor on cell 1; a goes into cell 2.
-status=0
-(cd "$play" && /usr/games/crossword-replay --out shots Space C Right a Esc Y >"$work/replay.out" 2>"$work/replay.err") ||
-  status=$?
-[ "$status" -eq 0 ] || fail "continuing, crossword-replay ended with status $status: $(cat "$work/replay.err")"
-expect_progress IA 2
-pass "crossword-replay from /usr/games played, saved and continued a game"
-
-# --- The installed crossword without a display: one line on standard error, status 1. ---
 status=0
 (cd "$play" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 /usr/games/crossword \
   >"$work/game.out" 2>"$work/game.err" </dev/null) || status=$?
@@ -273,12 +262,24 @@ else
   pass "the desktop entry's '$exec_line' opened the window and ended with status 0 on SIGTERM"
 fi
 
-# --- Removing it again. ---
+# --- The package's own tests of the installed programs (debian/tests), installed again by
+# autopkgtest from the .changes with their test dependencies. ---
+status=0
+autopkgtest "$changes" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "autopkgtest failed (status $status): $(tail -40 "$work/autopkgtest.log")"
+pass "autopkgtest: $(sed -n '/@@@@ summary/,$p' "$work/autopkgtest.log" | grep -E ' (PASS|FAIL|SKIP)' | tr -s ' ' | paste -sd, -)"
+
+# --- Removing and purging it again. ---
 apt_get -y -qq remove "$PACKAGE" >"$work/apt.log" 2>&1 || fail "removing the package failed: $(cat "$work/apt.log")"
-we_installed=0
 ! installed "$PACKAGE" || fail "the package is still installed after apt-get remove"
 for file in /usr/games/crossword /usr/games/crossword-replay "$desktop" "$metainfo" "$icon"; do
   [ ! -e "$file" ] || fail "$file is still there after removing the package"
 done
-pass "removed again"
+# apt no longer finds a package that came from a file once it is removed; dpkg purges it.
+"${as_root[@]}" dpkg --purge "$PACKAGE" >"$work/apt.log" 2>&1 || fail "purging the package failed: $(cat "$work/apt.log")"
+we_installed=0
+[ -z "$(dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null | grep -v 'not-installed')" ] ||
+  fail "dpkg still knows the package after purging: $(dpkg-query -W -f='${Status}' "$PACKAGE")"
+[ ! -e /usr/share/doc/crossword ] || fail "/usr/share/doc/crossword is still there after purging"
+pass "removed and purged again"
 echo "check_package: all checks passed"

@@ -40,6 +40,10 @@ ensure_packages() {
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages: ${missing[*]}. Installing them needs root: run this as root, install sudo, or install them yourself." >&2
+    return 1
+  fi
   echo "Installing: ${missing[*]}"
   apt_get update -qq
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
@@ -59,9 +63,16 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils 
 FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
-# and the linter; for the package, its build and check tools.
+# and the linter; for the package, its build and check tools (tools/check_package.sh adds the
+# Build-Depends of debian/control that are missing).
 CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
-PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
+PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstream desktop-file-utils man-db groff-base binutils)
+# The clean chroot build (tools/check_clean_chroot.sh) and the reproducibility check by Debian's
+# own tool (tools/check_reprotest.sh).
+CHROOT_PACKAGES=(mmdebstrap sbuild uidmap)
+REPROTEST_PACKAGES=(reprotest faketime)
+# The picture of the icon beside other programs' icons (tools/make_icon_montage.sh).
+MONTAGE_PACKAGES=(imagemagick oxygen-icon-theme adwaita-icon-theme)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3.

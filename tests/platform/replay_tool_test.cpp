@@ -142,8 +142,12 @@ TEST(ReplayToolTest, HelpListsEveryToken) {
   for (const char* token : {"Space", "Esc", "Enter", "Tab",     "Backspace", "Up",    "Down",     "Left", "Right",
                             "Home",  "End", "PgUp",  "PgDn",    "Ins",       "Del",   "F1",       "F10",  "KP2",
                             "KP4",   "KP6", "KP8",   "NumLock", "CapsLock",  "Close", "shot:NAME"}) {
-    EXPECT_NE(help.find(std::string(" ") + token + " "), std::string::npos) << token;
+    const bool listed = help.find(std::string(" ") + token + " ") != std::string::npos ||
+                        help.find(std::string(" ") + token + "\n") != std::string::npos;
+    EXPECT_TRUE(listed) << token;
   }
+  // Lines end at their last word.
+  EXPECT_EQ(help.find(" \n"), std::string::npos) << help;
 }
 
 // A link planted where the tool writes is replaced by the tool's file; what it points to stays.

@@ -62,6 +62,8 @@ TEST(SdlCommandLineTest, UsageNamesEveryOption) {
   for (const char* option : {"--data-dir", "--user-data", "--fullscreen", "--help", "--version", "ruzud7.sav"}) {
     EXPECT_NE(Usage().find(option), std::string::npos) << option;
   }
+  // Lines end at their last word.
+  EXPECT_EQ(Usage().find(" \n"), std::string::npos) << Usage();
 }
 
 }  // namespace

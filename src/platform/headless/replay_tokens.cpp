@@ -140,14 +140,18 @@ std::string Usage() {
       "  a character from ! to ~   that key (a letter, +, -, [, ], \\, /, ...)\n"
       "  shot:NAME                 write the picture as it is now to NAME.png\n"
       "  ";
+  // The named keys, a space between two on a line, lines of at most 78 columns.
   std::size_t column = 2;
   for (const NamedKey& key : kNamedKeys) {
-    if (column + key.name.size() + 1 > 78) {
+    if (column > 2 && column + 1 + key.name.size() > 78) {
       out += "\n  ";
       column = 2;
+    } else if (column > 2) {
+      out += ' ';
+      ++column;
     }
-    out.append(key.name).append(" ");
-    column += key.name.size() + 1;
+    out.append(key.name);
+    column += key.name.size();
   }
   out +=
       "\n  (Close asks like a window's close button.)\n"
