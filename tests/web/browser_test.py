@@ -23,6 +23,7 @@ from PIL import Image  # noqa: E402
 
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
 PICTURE_TIMEOUT = 5.0
+REST_SECONDS = 1.0
 
 
 def letters(keys):
@@ -83,6 +84,7 @@ class Test:
         self.downloads = os.path.join(self.work, "downloads")
         os.makedirs(self.downloads)
         self.browser = Browser(downloads=self.downloads)
+        self.browser.count_wakes()
 
     # --- The reference: crossword-replay ---------------------------------------------------
     def run_replay(self, name, tokens, stored_file=None):
@@ -285,6 +287,24 @@ class Test:
         self.expect_picture("keys-shortcuts", os.path.join(folder, "board.png"))
         print("keys: the game's keys kept from the browser, Ctrl/Alt/Meta shortcuts left to it")
 
+    def at_rest(self):
+        # With no key waiting the page has no timer and no animation frame pending, on every
+        # screen; a page that polls wakes many times a second.
+        b = self.browser
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
+        steps = [("title", None), ("continue-prompt", "Space"), ("board", "C"), ("solution", "\\"),
+                 ("board-again", "x"), ("save-prompt", "Esc"), ("farewell", "n")]
+        for screen, token in steps:
+            if token is not None:
+                self.type_token(token, US)
+            time.sleep(0.3)
+            before = b.wakes()
+            time.sleep(REST_SECONDS)
+            woken = b.wakes() - before
+            if woken:
+                raise Failure(f"rest: the page woke {woken} times in {REST_SECONDS} s on the {screen} screen")
+        print(f"rest: no timer or frame callback in {REST_SECONDS} s on each of {len(steps)} screens")
+
     def leave_warning(self):
         # The page's beforeunload handler decides whether the browser asks before leaving.
         b = self.browser
@@ -354,6 +374,7 @@ def main():
         test.import_and_export()
         test.page_keys()
         test.leave_warning()
+        test.at_rest()
         test.picture_scale()
     except (Failure, AssertionError) as error:
         print(f"FAIL: {error}", file=sys.stderr)

@@ -69,10 +69,15 @@
 
   // --- Waiting for keys. ----------------------------------------------------------------
   let wake = null;
+  // A negative wait has no timer: only a key or a tap ends it, so that a page at rest sleeps.
   Module.crosswordWait = function (milliseconds) {
     return new Promise((resolve) => {
-      const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
-      wake = () => { clearTimeout(timer); wake = null; resolve(); };
+      const timer = milliseconds >= 0 ? setTimeout(() => { wake = null; resolve(); }, milliseconds) : null;
+      wake = () => {
+        if (timer !== null) clearTimeout(timer);
+        wake = null;
+        resolve();
+      };
     });
   };
   Module.crosswordWake = function () {

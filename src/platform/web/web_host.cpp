@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/web/wait_time.h"
+
 // The page's side, in page.js (C functions: outside any namespace).
 
-// Suspends the game until a key or a click wakes it, or `milliseconds` have passed.
+// Suspends the game until a key or a click wakes it, or `milliseconds` have passed (with
+// kNoTimer, only a key or a click ends it).
 EM_ASYNC_JS(void, WaitForWake, (int milliseconds), { await Module.crosswordWait(milliseconds); });
 
 EM_JS(void, WakeGame, (), { Module.crosswordWake(); });
@@ -21,18 +24,11 @@ EM_JS(void, ToggleFullScreen, (), { Module.crosswordToggleFullScreen(); });
 EM_JS(void, SetFarewellShown, (int shown), { Module.crosswordSetFarewell(shown != 0); });
 
 namespace crossword::web {
-namespace {
-
-// How long the farewell screen sleeps between looks at whether it was dismissed; a key or a
-// click ends the sleep at once.
-constexpr int kDismissalSlice = 1000;
-
-}  // namespace
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
   TrackUnsavedLetters();
-  if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(static_cast<int>(timeout.count()));
+  if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
 
 bool WebHost::KeyDown(const DomKey& key) {
@@ -64,7 +60,7 @@ void WebHost::AwaitDismissal() {
   awaitingDismissal_ = true;
   dismissed_ = false;
   SetFarewellShown(1);
-  while (!dismissed_) WaitForWake(kDismissalSlice);
+  while (!dismissed_) WaitForWake(kNoTimer);
   SetFarewellShown(0);
   awaitingDismissal_ = false;
 }
