@@ -92,6 +92,11 @@ int FileService::OpenForWriting(const std::string& name, OutputFile& file) {
   return file_error::kNone;
 }
 
+int FileService::Remove(const std::string& name) {
+  if (name.empty()) return file_error::kBadFileName;
+  return files_.Remove(name);
+}
+
 OutputFile::~OutputFile() { Discard(); }
 
 // Closes and removes the temporary file; the target is not touched.

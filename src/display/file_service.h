@@ -63,6 +63,7 @@ class FileService {
 
   int OpenForReading(const std::string& name, InputFile& file);
   int OpenForWriting(const std::string& name, OutputFile& file);
+  int Remove(const std::string& name);
 
  private:
   FileSystem& files_;

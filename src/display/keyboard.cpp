@@ -59,10 +59,10 @@ std::string Keyboard::TakeKey(bool& hostRequest) {
   return {};
 }
 
-std::string Keyboard::PollKey() {
+std::string Keyboard::PollKey(std::chrono::milliseconds timeout) {
   // A request from the host that the game has not taken yet comes first.
   if (close_ || terminate_) return {};
-  host_.AwaitInput(queue_.Size() == 0 ? kWaitForever : std::chrono::milliseconds{0});
+  host_.AwaitInput(queue_.Size() == 0 ? timeout : std::chrono::milliseconds{0});
   bool hostRequest = false;
   return TakeKey(hostRequest);
 }

@@ -40,9 +40,10 @@ class Keyboard {
  public:
   Keyboard(KeyQueue& queue, Host& host, std::uint8_t flags = 0) : queue_(queue), host_(host), flags_(flags) {}
 
-  // The oldest waiting key. With none waiting, the host waits until something arrives, so that
-  // an idle game sleeps; the empty string when what arrived gave no key.
-  std::string PollKey();
+  // The oldest waiting key. With none waiting, the host waits until something arrives or
+  // `timeout` has passed, so that an idle game sleeps; the empty string when what arrived gave
+  // no key, or nothing did.
+  std::string PollKey(std::chrono::milliseconds timeout = kWaitForever);
   // Waits for a key with a character code; keys without one are dropped. Returns the empty
   // string only when the host asked the program to close or end.
   std::string WaitKey();

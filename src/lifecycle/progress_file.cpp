@@ -31,8 +31,25 @@ LoadedCell ReadCell(const std::string& line, int cell) {
 
 bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
 
+void Tell(Game& game, const std::string& what) {
+  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
+}
+
+std::string Because(int failure) {
+  return std::string(FailureReason(failure)) + " (error " + std::to_string(failure) + ")";
+}
+
 void Record(Game& game, int error) {
   if (error != file_error::kNone) game.lastError = error;
+}
+
+// The file that was at the progress file's place at start-up cannot be read: it is no saved
+// game to offer, yet it is not thrown away; the player is told, and asked before a save
+// replaces it.
+void NoteUnreadable(Game& game, int failure) {
+  game.unreadableProgress = failure;
+  Tell(game, "cannot read " + game.progressPath + ": " + Because(failure));
+  if (game.questions != nullptr) game.questions->ProgressUnreadable(game.progressPath, failure);
 }
 
 void DrawLetterOfCell(Game& game, int cell) {
@@ -61,72 +78,57 @@ void Renew(Game& game) {
   b.resumed = 0;
 }
 
-// Writes the progress file once; returns the first failure, 0 when the file is saved. Each
-// step that fails is recorded and the next one is tried; the old file stays as it was until
-// the new one is complete on the disk.
-int WriteProgress(Game& game) {
-  std::string line;
-  for (int cell = 1; cell <= kCellCount; ++cell) {
-    const char letter = game.board.Letter(cell);
-    line += letter == kEmptyCell ? kEmptyByte : letter;
+// Puts the letters and the cursor of a restored recovery copy on the board, as a Continue of
+// that file leaves them. The progress file is still read: its letters are what a save would
+// replace, so they are the saved ones.
+void RestoreUnsavedLetters(Game& game) {
+  BoardState& b = game.board;
+  const SavedBoard restored = *game.restoredBoard;
+  game.restoredBoard.reset();
+  InputFile file;
+  const int opened = game.files.OpenForReading(game.progressPath, file);
+  game.savedLetters.fill(kEmptyCell);
+  if (opened != file_error::kNone) {
+    Record(game, opened);
+    if (MeansUnreadable(opened)) NoteUnreadable(game, opened);
+  } else {
+    const ProgressLines onDisk = ReadProgressLines(file);
+    if (onDisk.lineFailure == file_error::kNone) game.savedLetters = onDisk.board.letters;
   }
-  int failure = file_error::kNone;
-  auto step = [&](int error) {
-    Record(game, error);
-    if (failure == file_error::kNone) failure = error;
-  };
-  OutputFile out;
-  step(game.files.OpenForWriting(game.progressPath, out));
-  step(out.WriteText(line));
-  step(out.WriteLineEnd());
-  step(out.WriteInteger(game.board.cursorCell));
-  step(out.WriteLineEnd());
-  step(out.Close());
-  return failure;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    b.Letter(cell) = restored.letters[static_cast<std::size_t>(cell - 1)];
+    DrawLetterOfCell(game, cell);
+  }
+  b.savedCell = restored.cursorCell;
+  b.hadLetters = 1;
+  b.resumed = 1;
+  b.cursorCell = b.savedCell;
+  PlaceCursor(game);
+  ShowCursorMark(game);
 }
 
-void Tell(Game& game, const std::string& what) {
-  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
-}
-
-std::string Because(int failure) {
-  return std::string(FailureReason(failure)) + " (error " + std::to_string(failure) + ")";
-}
-
-}  // namespace
-
-void LoadProgress(Game& game) {
+void ReadAndOfferProgress(Game& game) {
   BoardState& b = game.board;
   // From here on every failure is caught: its number goes to lastError and the run goes on.
   InputFile file;
   const int opened = game.files.OpenForReading(game.progressPath, file);
   if (opened != file_error::kNone) {
     Record(game, opened);
-    // A file that is there but cannot be read is no saved game to offer, yet it is not thrown
-    // away: the player is told, and asked before a save replaces it.
-    if (MeansUnreadable(opened)) {
-      game.unreadableProgress = opened;
-      Tell(game, "cannot read " + game.progressPath + ": " + Because(opened));
-      if (game.questions != nullptr) game.questions->ProgressUnreadable(game.progressPath, opened);
-    }
+    if (MeansUnreadable(opened)) NoteUnreadable(game, opened);
     return;
   }
-  std::string line;
+  const ProgressLines read = ReadProgressLines(file);
   // An empty file holds no saved game either.
-  if (const int error = file.ReadLine(line)) return Record(game, error);
-  int saved = 0;
-  const int readCursor = file.ReadInteger(saved);
-  Record(game, readCursor);
-  // A damaged cursor line still lets the letters be used, with the cursor on the first cell.
-  b.savedCell = static_cast<std::int16_t>(readCursor == file_error::kNone && IsCell(saved) ? saved : 1);
+  if (read.lineFailure != file_error::kNone) return Record(game, read.lineFailure);
+  Record(game, read.cursorFailure);
+  b.savedCell = read.board.cursorCell;
   b.resumed = 1;
 
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    const LoadedCell loaded = ReadCell(line, cell);
-    if (loaded.counts) b.hadLetters = 1;
-    b.Letter(cell) = loaded.letter;
+    b.Letter(cell) = read.board.letters[static_cast<std::size_t>(cell - 1)];
     DrawLetterOfCell(game, cell);
   }
+  if (read.counts) b.hadLetters = 1;
 
   if (b.hadLetters == 1) {
     b.resumed = 1;
@@ -138,6 +140,60 @@ void LoadProgress(Game& game) {
   } else {
     b.resumed = 0;
   }
+}
+
+}  // namespace
+
+ProgressLines ReadProgressLines(InputFile& file) {
+  ProgressLines read;
+  std::string line;
+  read.lineFailure = file.ReadLine(line);
+  if (read.lineFailure != file_error::kNone) return read;
+  int saved = 0;
+  read.cursorFailure = file.ReadInteger(saved);
+  // A damaged cursor line still lets the letters be used, with the cursor on the first cell.
+  const bool cursorRead = read.cursorFailure == file_error::kNone && IsCell(saved);
+  read.board.cursorCell = static_cast<std::int16_t>(cursorRead ? saved : 1);
+  read.exact = cursorRead && line.size() == static_cast<std::size_t>(kCellCount);
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const LoadedCell loaded = ReadCell(line, cell);
+    read.counts = read.counts || loaded.counts;
+    read.board.letters[static_cast<std::size_t>(cell - 1)] = loaded.letter;
+    if (cell <= static_cast<int>(line.size())) {
+      const char c = line[static_cast<std::size_t>(cell - 1)];
+      read.exact = read.exact && ((c >= 'A' && c <= 'Z') || c == kEmptyByte);
+    }
+  }
+  return read;
+}
+
+int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board) {
+  std::string line;
+  for (const char letter : board.letters) line += letter == kEmptyCell ? kEmptyByte : letter;
+  int failure = file_error::kNone;
+  auto step = [&](int error) {
+    Record(game, error);
+    if (failure == file_error::kNone) failure = error;
+  };
+  // Each step that fails is recorded and the next one is tried; the old file stays as it was
+  // until the new one is complete on the disk.
+  OutputFile out;
+  step(game.files.OpenForWriting(path, out));
+  step(out.WriteText(line));
+  step(out.WriteLineEnd());
+  step(out.WriteInteger(board.cursorCell));
+  step(out.WriteLineEnd());
+  step(out.Close());
+  return failure;
+}
+
+void LoadProgress(Game& game) {
+  if (game.restoredBoard) {
+    RestoreUnsavedLetters(game);
+    return;
+  }
+  ReadAndOfferProgress(game);
+  game.savedLetters = game.board.letters;
 }
 
 void AskContinueOrRenew(Game& game) {
@@ -161,8 +217,11 @@ void SaveProgress(Game& game) {
     return;
   }
   for (;;) {
-    const int failure = WriteProgress(game);
-    if (failure == file_error::kNone) return;
+    const int failure = WriteProgressFile(game, game.progressPath, {game.board.letters, game.board.cursorCell});
+    if (failure == file_error::kNone) {
+      game.savedLetters = game.board.letters;
+      return;
+    }
     Tell(game, "could not save " + game.progressPath + ": " + Because(failure));
     if (game.questions == nullptr ||
         game.questions->SaveFailed(game.progressPath, failure) != SaveFailureAnswer::kTryAgain) {

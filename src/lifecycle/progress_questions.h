@@ -9,6 +9,7 @@
 namespace crossword {
 
 enum class SaveFailureAnswer { kTryAgain, kQuitWithoutSaving };
+enum class UnsavedLettersAnswer { kRestore, kDiscard };
 
 class ProgressQuestions {
  public:
@@ -20,6 +21,14 @@ class ProgressQuestions {
   virtual void ProgressUnreadable(const std::string& path, int failure) = 0;
   // At quit with "Y", when `path` could not be read at start-up: true replaces it.
   virtual bool ReplaceUnreadable(const std::string& path) = 0;
+  // At start-up, for a host that keeps unsaved letters: the recovery copy `path` holds letters
+  // typed after the last save of a run that ended without asking. A host that sets
+  // Game::keepsUnsavedLetters answers this itself; without an answer nothing is restored.
+  virtual UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) {
+    return UnsavedLettersAnswer::kDiscard;
+  }
+  // At start-up: the recovery copy `path` was damaged and has been removed.
+  virtual void UnsavedLettersDamaged(const std::string& /*path*/) {}
 };
 
 // A failure number in plain words, such as "the disk is full".

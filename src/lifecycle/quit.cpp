@@ -6,6 +6,7 @@
 #include "data/publisher_texts.h"
 #include "lifecycle/progress_file.h"
 #include "lifecycle/prompt.h"
+#include "lifecycle/unsaved_letters.h"
 
 namespace crossword {
 namespace {
@@ -62,6 +63,8 @@ void ShowFarewellScreen(Display& d) {
 bool EndRequested(Game& game) { return game.endRequested != 0 || game.keyboard.TerminateRequested(); }
 
 int EndGame(Game& game) {
+  // A termination asks nobody: the letters not saved stay in the recovery copy.
+  if (game.keyboard.TerminateRequested()) KeepUnsavedLetters(game);
   // NumLock goes back by inverting its bit, as it was switched off.
   if (game.numLockWasOn == 1) {
     game.keyboard.WriteKeyboardFlags(game.keyboard.ReadKeyboardFlags() ^ kNumLockBit);
@@ -71,10 +74,18 @@ int EndGame(Game& game) {
 }
 
 int QuitGame(Game& game) {
+  // The copy is current while the player is asked, whatever ends the run then.
+  KeepUnsavedLetters(game);
   ShowPrompt(game, data::SavePrompt);
   // Only Y or N answers; a close request is no answer, a termination ends without saving.
   const char answer = WaitForAnswer(game, 'Y', 'N', PromptClose::kIgnored);
-  if (answer == 'Y') SaveProgress(game);
+  if (answer == 'Y') {
+    SaveProgress(game);
+    // Saved, the copy goes; not saved (a failure the player gave up on), it stays.
+    KeepUnsavedLetters(game);
+  } else if (answer == 'N') {
+    DropUnsavedLetters(game);
+  }
   return EndGame(game);
 }
 

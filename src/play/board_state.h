@@ -29,4 +29,12 @@ struct BoardState {
   char Letter(int cell) const { return letters.at(static_cast<std::size_t>(cell - 1)); }
 };
 
+// What a progress file holds: the letters and the cursor's cell.
+struct SavedBoard {
+  std::array<char, kCellCount> letters{};
+  std::int16_t cursorCell = 1;
+
+  bool operator==(const SavedBoard&) const = default;
+};
+
 }  // namespace crossword

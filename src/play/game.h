@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +61,23 @@ struct Game {
   ProgressQuestions* questions = nullptr;
   // The failure number of a progress file that was there at start-up but could not be read.
   int unreadableProgress = 0;
+
+  // The letters typed since the last save and their recovery copy beside the progress file,
+  // which keeps them when the run ends without the player's answer (lifecycle/unsaved_letters).
+  // Only a host that can ask the player about a copy keeps one.
+  bool keepsUnsavedLetters = false;
+  // How long after the last change of the board the copy is brought up to date.
+  std::chrono::milliseconds recoveryDelay{2000};
+  // The letters as play began or as last saved.
+  decltype(BoardState::letters) savedLetters{};
+  // What the copy on the disk holds, when this run wrote it.
+  std::optional<SavedBoard> keptBoard;
+  // A copy the player chose to restore, until the board takes it.
+  std::optional<SavedBoard> restoredBoard;
+  // The board as last seen by the recovery timer, and when it last changed.
+  SavedBoard seenBoard;
+  std::chrono::steady_clock::time_point boardChangedAt{};
+  bool keepFailureTold = false;
 
   // The integer variables a stroke macro can name; the handle is the index.
   std::span<const std::int16_t> StrokeVariables() const { return {&glyphColour, 1}; }

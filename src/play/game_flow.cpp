@@ -8,6 +8,7 @@
 #include "lifecycle/progress_file.h"
 #include "lifecycle/quit.h"
 #include "lifecycle/title_page.h"
+#include "lifecycle/unsaved_letters.h"
 #include "play/clue_panel.h"
 #include "play/cursor.h"
 #include "play/game.h"
@@ -71,6 +72,7 @@ void SetUpBoard(Game& game) {
 int RunGame(Game& game) {
   BoardState& b = game.board;
 
+  OfferUnsavedLetters(game);
   ShowTitlePage(game);
   LeaveTitlePage(game);
   if (EndRequested(game)) return EndGame(game);

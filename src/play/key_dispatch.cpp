@@ -2,6 +2,7 @@
 
 #include "board/cell_glyphs.h"
 #include "board/solution_view.h"
+#include "lifecycle/unsaved_letters.h"
 #include "play/clue_panel.h"
 #include "play/cursor.h"
 
@@ -62,7 +63,8 @@ void DispatchKey(Game& game, const std::string& key) {
 
 void RunMainLoop(Game& game) {
   while (game.quitRequested == 0) {
-    std::string key = game.keyboard.PollKey();
+    // While letters are unsaved the wait ends in time to bring their recovery copy up to date.
+    std::string key = game.keyboard.PollKey(UnsavedLettersWait(game));
     // A termination cannot wait for an answer: the run ends at once, without saving.
     if (game.keyboard.TerminateRequested()) {
       game.endRequested = 1;

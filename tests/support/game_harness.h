@@ -30,7 +30,8 @@ class ScriptedHost : public Host {
   ScriptedHost(KeyQueue& queue, const Display& display) : queue_(queue), display_(display) {}
   void Add(KeyEvent event) { script_.push_back({false, event}); }
   void AddSnapshot() { script_.push_back({true, {}}); }
-  void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
+  void AwaitInput(std::chrono::milliseconds timeout) override {
+    timeouts.push_back(timeout);
     if (beforeEachKey) beforeEachKey();
     if (queue_.Size() != 0) return;
     while (!script_.empty() && script_.front().snapshot) {
@@ -44,6 +45,8 @@ class ScriptedHost : public Host {
   std::size_t Left() const { return script_.size() + queue_.Size(); }
 
   std::vector<Pixels> snapshots;
+  // How long the game offered to wait, each time it looked for a key.
+  std::vector<std::chrono::milliseconds> timeouts;
   // Called every time the game looks for a key.
   std::function<void()> beforeEachKey;
 

@@ -1,0 +1,101 @@
+#include "lifecycle/unsaved_letters.h"
+
+#include "display/file_service.h"
+#include "display/host.h"
+#include "lifecycle/progress_file.h"
+#include "lifecycle/progress_questions.h"
+
+namespace crossword {
+namespace {
+
+constexpr const char* kRecoverySuffix = ".unsaved";
+
+SavedBoard BoardNow(const Game& game) { return {game.board.letters, game.board.cursorCell}; }
+
+void Tell(Game& game, const std::string& what) {
+  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
+}
+
+void RemoveCopy(Game& game) {
+  const std::string path = RecoveryPath(game);
+  const int error = game.files.Remove(path);
+  if (error != file_error::kNone && error != file_error::kFileNotFound) {
+    Tell(game, "could not remove " + path + ": " + std::string(FailureReason(error)));
+  }
+  game.keptBoard.reset();
+}
+
+}  // namespace
+
+std::string RecoveryPath(const Game& game) { return game.progressPath + kRecoverySuffix; }
+
+bool HasUnsavedLetters(const Game& game) { return game.board.letters != game.savedLetters; }
+
+bool RecoveryCopyDue(const Game& game) {
+  return game.keepsUnsavedLetters && HasUnsavedLetters(game) && game.keptBoard != BoardNow(game);
+}
+
+void KeepUnsavedLetters(Game& game) {
+  if (!game.keepsUnsavedLetters) return;
+  if (!HasUnsavedLetters(game)) {
+    if (game.keptBoard) RemoveCopy(game);
+    return;
+  }
+  if (!RecoveryCopyDue(game)) return;
+  const SavedBoard board = BoardNow(game);
+  const std::string path = RecoveryPath(game);
+  const int failure = WriteProgressFile(game, path, board);
+  if (failure == file_error::kNone) {
+    game.keptBoard = board;
+  } else if (!game.keepFailureTold) {
+    Tell(game, "could not keep the unsaved letters in " + path + ": " + std::string(FailureReason(failure)) +
+                   " (error " + std::to_string(failure) + ")");
+    game.keepFailureTold = true;
+  }
+}
+
+void DropUnsavedLetters(Game& game) {
+  if (game.keepsUnsavedLetters) RemoveCopy(game);
+}
+
+std::chrono::milliseconds UnsavedLettersWait(Game& game) {
+  if (!game.keepsUnsavedLetters) return kWaitForever;
+  const auto now = std::chrono::steady_clock::now();
+  const SavedBoard board = BoardNow(game);
+  if (board != game.seenBoard) {
+    game.seenBoard = board;
+    game.boardChangedAt = now;
+  }
+  if (!RecoveryCopyDue(game)) {
+    // Letters erased back to the saved ones leave nothing to keep.
+    if (!HasUnsavedLetters(game) && game.keptBoard) RemoveCopy(game);
+    return kWaitForever;
+  }
+  const auto waited = now - game.boardChangedAt;
+  if (waited >= game.recoveryDelay) {
+    KeepUnsavedLetters(game);
+    return kWaitForever;
+  }
+  return std::chrono::ceil<std::chrono::milliseconds>(game.recoveryDelay - waited);
+}
+
+void OfferUnsavedLetters(Game& game) {
+  if (!game.keepsUnsavedLetters) return;
+  const std::string path = RecoveryPath(game);
+  InputFile file;
+  const int opened = game.files.OpenForReading(path, file);
+  if (opened == file_error::kFileNotFound || opened == file_error::kPathNotFound) return;
+  const ProgressLines read = opened == file_error::kNone ? ReadProgressLines(file) : ProgressLines{};
+  if (opened != file_error::kNone || !read.exact) {
+    Tell(game, "the unsaved letters kept in " + path + " are damaged and were removed");
+    RemoveCopy(game);
+    if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
+    return;
+  }
+  const UnsavedLettersAnswer answer = game.questions != nullptr ? game.questions->UnsavedLettersFound(path)
+                                                                : UnsavedLettersAnswer::kDiscard;
+  RemoveCopy(game);
+  if (answer == UnsavedLettersAnswer::kRestore) game.restoredBoard = read.board;
+}
+
+}  // namespace crossword

@@ -1,0 +1,253 @@
+#include "lifecycle/unsaved_letters.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lifecycle/progress_file.h"
+#include "lifecycle/progress_questions.h"
+#include "lifecycle/quit.h"
+#include "support/game_harness.h"
+#include "support/screen_text.h"
+
+namespace crossword {
+namespace {
+
+using testing::GameHarness;
+using Step = testing::FakeFileSystem::Step;
+
+const std::string kCopyName = std::string(kSaveFileName) + ".unsaved";
+const KeyEvent kTerminate{KeyEvent::Kind::kTerminate, 0};
+constexpr std::chrono::hours kNever{1};
+
+std::string SaveFile(const std::string& letters, const std::string& cursorLine) {
+  return letters + std::string(125 - letters.size(), '\xFF') + "\r\n" + cursorLine + "\r\n";
+}
+
+bool ContinuePromptShown(const Display& d) { return testing::ReadText(d, 13, 54, 11) == "  Continue "; }
+
+struct Answers : ProgressQuestions {
+  UnsavedLettersAnswer answer = UnsavedLettersAnswer::kDiscard;
+  std::vector<std::string> asked;
+
+  SaveFailureAnswer SaveFailed(const std::string& path, int /*failure*/) override {
+    asked.push_back("save failed: " + path);
+    return SaveFailureAnswer::kQuitWithoutSaving;
+  }
+  void ProgressUnreadable(const std::string& path, int /*failure*/) override { asked.push_back("unreadable: " + path); }
+  bool ReplaceUnreadable(const std::string& /*path*/) override { return false; }
+  UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override {
+    asked.push_back("found: " + path);
+    return answer;
+  }
+  void UnsavedLettersDamaged(const std::string& path) override { asked.push_back("damaged: " + path); }
+};
+
+// A game whose host keeps unsaved letters, with the copy brought up to date at the first look
+// for a key after each change unless told otherwise.
+struct Keeping : GameHarness {
+  explicit Keeping(std::chrono::milliseconds delay = std::chrono::milliseconds{0}) {
+    game.keepsUnsavedLetters = true;
+    game.recoveryDelay = delay;
+    game.questions = &answers;
+    game.errorLog = &errors;
+  }
+  bool HasCopy() const { return fs.files.count(kCopyName) != 0; }
+  Answers answers;
+  std::ostringstream errors;
+};
+
+TEST(RecoveryCopyTest, HoldsTheBoardAndCursorAsASaveWouldWriteThem) {
+  Keeping kept;
+  kept.Text(" CA").Keys({testing::kDownKey});
+  kept.Run();
+  ASSERT_TRUE(kept.HasCopy());
+  EXPECT_EQ(kept.fs.files.count(kSaveFileName), 0U) << "the progress file is written only on Y";
+
+  GameHarness saved;
+  saved.Text(" CA").Keys({testing::kDownKey, testing::kEscKey}).Text("Y");
+  ASSERT_EQ(saved.Run(), 0);
+  EXPECT_EQ(kept.fs.files.at(kCopyName), saved.fs.files.at(kSaveFileName));
+}
+
+TEST(RecoveryCopyTest, AHostThatCannotAskKeepsNoCopy) {
+  for (const bool terminated : {false, true}) {
+    GameHarness h;
+    h.game.recoveryDelay = std::chrono::milliseconds{0};
+    h.fs.files[kCopyName] = SaveFile("OLD", " 1 ");
+    h.Text(" CAT");
+    if (terminated) h.Keys({kTerminate});
+    h.Run();
+    EXPECT_EQ(h.fs.files.at(kCopyName), SaveFile("OLD", " 1 ")) << "terminated " << terminated;
+    EXPECT_EQ(h.fs.files.count(kSaveFileName), 0U);
+    for (const auto timeout : h.host.timeouts) EXPECT_EQ(timeout, kWaitForever);
+  }
+}
+
+TEST(RecoveryCopyTest, WaitsUntilTheCopyIsDueAndNotAtAllWhenNothingIsUnsaved) {
+  Keeping kept(std::chrono::milliseconds{2000});
+  kept.Text(" ");
+  kept.Run();
+  ASSERT_FALSE(kept.host.timeouts.empty());
+  EXPECT_EQ(kept.host.timeouts.back(), kWaitForever) << "an untouched board sleeps without a timer";
+
+  kept.ContinueText("Q");
+  const auto afterLetter = kept.host.timeouts.back();
+  EXPECT_GT(afterLetter.count(), 0);
+  EXPECT_LE(afterLetter.count(), 2000);
+  EXPECT_FALSE(kept.HasCopy()) << "written only once the delay has passed";
+
+  kept.ContinueText(" ");
+  EXPECT_EQ(kept.host.timeouts.back(), kWaitForever) << "the letter erased again leaves nothing unsaved";
+}
+
+// How a run that has unsaved letters ends, and what is left of them.
+TEST(RecoveryCopyTest, EachEndingLeavesTheCopyItShould) {
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds delay;
+    std::vector<KeyEvent> ending;  // after a C typed into the first cell
+    bool copy;                     // a copy with the C is left
+    bool saved;                    // ruzud7.sav holds the C
+  };
+  const KeyEvent y = testing::CharKey('y'), n = testing::CharKey('n'), esc = testing::kEscKey;
+  const Case cases[] = {
+      {"YesSavesAndRemovesIt", kNever, {esc, y}, false, true},
+      {"NoRemovesIt", std::chrono::milliseconds{0}, {esc, n}, false, false},
+      {"TerminationWritesItAtOnce", kNever, {kTerminate}, true, false},
+      {"TerminationAtTheSavePrompt", kNever, {esc, kTerminate}, true, false},
+      {"TerminationAtTheSolution", kNever, {testing::CharKey('\\'), kTerminate}, true, false},
+  };
+  for (const Case& c : cases) {
+    Keeping kept(c.delay);
+    kept.Text(" C");
+    for (const KeyEvent key : c.ending) kept.Keys({key});
+    EXPECT_EQ(kept.Run(), 0) << c.name;
+    ASSERT_EQ(kept.HasCopy(), c.copy) << c.name;
+    if (c.copy) {
+      EXPECT_EQ(kept.fs.files.at(kCopyName), SaveFile("C", " 1 ")) << c.name;
+    }
+    EXPECT_EQ(kept.fs.files.count(kSaveFileName) != 0, c.saved) << c.name;
+  }
+}
+
+TEST(RecoveryCopyTest, StaysWhenTheSaveFailsAndThePlayerGivesUp) {
+  Keeping kept;
+  kept.Text(" C").Keys({testing::kEscKey});
+  kept.Run();
+  ASSERT_TRUE(kept.HasCopy());
+  kept.fs.failAt = Step::kRename;
+  kept.Text("Y");
+  EXPECT_EQ(QuitGame(kept.game), 0);
+  EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"save failed: ruzud7.sav"});
+  EXPECT_EQ(kept.fs.files.count(kSaveFileName), 0U);
+  ASSERT_TRUE(kept.HasCopy());
+  EXPECT_EQ(kept.fs.files.at(kCopyName), SaveFile("C", " 1 "));
+}
+
+TEST(RecoveryCopyTest, LettersErasedBackToTheSavedOnesRemoveIt) {
+  Keeping kept;
+  kept.fs.files[kSaveFileName] = SaveFile("DOG", " 1 ");
+  kept.Text(" c").Text("X");
+  kept.Run();
+  ASSERT_TRUE(kept.HasCopy());
+  kept.ContinueText("D");
+  EXPECT_FALSE(kept.HasCopy());
+  EXPECT_FALSE(HasUnsavedLetters(kept.game));
+}
+
+TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
+  Keeping kept;
+  kept.fs.failAt = Step::kCreateTemporary;
+  kept.Text(" CAT");
+  kept.Run();
+  EXPECT_FALSE(kept.HasCopy());
+  const std::string told = kept.errors.str();
+  EXPECT_NE(told.find("could not keep the unsaved letters in ruzud7.sav.unsaved: the disk is full (error 61)"),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("could not keep", told.find("could not keep") + 1), std::string::npos) << told;
+}
+
+TEST(RestoreTest, RestoreGivesTheCopysBoardAndDiscardTheSavedGame) {
+  for (const auto answer : {UnsavedLettersAnswer::kRestore, UnsavedLettersAnswer::kDiscard}) {
+    const bool restore = answer == UnsavedLettersAnswer::kRestore;
+    Keeping kept(kNever);
+    kept.answers.answer = answer;
+    kept.fs.files[kSaveFileName] = SaveFile("DOG", " 1 ");
+    kept.fs.files[kCopyName] = SaveFile("CAT", " 7 ");
+    kept.Text(" ");
+    kept.Run();
+    EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"found: ruzud7.sav.unsaved"});
+    EXPECT_FALSE(kept.HasCopy()) << "either answer removes the copy";
+    EXPECT_EQ(ContinuePromptShown(kept.display), !restore) << "restore " << restore;
+    EXPECT_EQ(kept.game.board.Letter(1), restore ? 'C' : 'D');
+    if (!restore) continue;
+    EXPECT_EQ(kept.game.board.cursorCell, 7);
+    EXPECT_TRUE(HasUnsavedLetters(kept.game)) << "restored letters are not saved yet";
+    kept.Keys({testing::kEscKey}).Text("y");
+    try {
+      RunMainLoop(kept.game);
+      EXPECT_EQ(QuitGame(kept.game), 0);
+    } catch (const testing::OutOfKeys&) {
+      FAIL() << "the save prompt wanted more keys";
+    }
+    EXPECT_EQ(kept.fs.files.at(kSaveFileName), SaveFile("CAT", " 7 "));
+  }
+}
+
+TEST(RestoreTest, LooksExactlyAsAContinueOfTheSameFile) {
+  const std::string copy = SaveFile("CATS", " 10 ");
+  Keeping restored(kNever);
+  restored.answers.answer = UnsavedLettersAnswer::kRestore;
+  restored.fs.files[kCopyName] = copy;
+  restored.Text(" ").Snapshot();
+  restored.Run();
+
+  GameHarness continued;
+  continued.fs.files[kSaveFileName] = copy;
+  continued.Text(" c").Snapshot();
+  continued.Run();
+
+  ASSERT_EQ(restored.host.snapshots.size(), 1U);
+  ASSERT_EQ(continued.host.snapshots.size(), 1U);
+  EXPECT_TRUE(restored.host.snapshots[0] == continued.host.snapshots[0]);
+  EXPECT_EQ(restored.game.board.cursorCell, continued.game.board.cursorCell);
+}
+
+TEST(RestoreTest, ADamagedCopyIsRemovedWithAWordAndTheSavedGameIsOffered) {
+  struct Case {
+    const char* name;
+    std::string copy;
+  };
+  const Case cases[] = {
+      {"Empty", ""},
+      {"NoCursorLine", std::string(125, '\xFF') + "\r\n"},
+      {"ShortLine", SaveFile("CAT", " 7 ").substr(1)},
+      {"LongLine", "X" + SaveFile("CAT", " 7 ")},
+      {"LowerCase", SaveFile("cat", " 7 ")},
+      {"OtherByte", SaveFile("C?T", " 7 ")},
+      {"CursorZero", SaveFile("CAT", " 0 ")},
+      {"CursorPastTheLastCell", SaveFile("CAT", " 126 ")},
+      {"CursorNotANumber", SaveFile("CAT", " seven ")},
+  };
+  for (const Case& c : cases) {
+    Keeping kept(kNever);
+    kept.answers.answer = UnsavedLettersAnswer::kRestore;
+    const std::string saved = SaveFile("DOG", " 1 ");
+    kept.fs.files[kSaveFileName] = saved;
+    kept.fs.files[kCopyName] = c.copy;
+    kept.Text(" ");
+    kept.Run();
+    EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"damaged: ruzud7.sav.unsaved"}) << c.name;
+    EXPECT_NE(kept.errors.str().find("ruzud7.sav.unsaved are damaged and were removed"), std::string::npos) << c.name;
+    EXPECT_FALSE(kept.HasCopy()) << c.name;
+    EXPECT_EQ(kept.fs.files.at(kSaveFileName), saved) << c.name;
+    EXPECT_TRUE(ContinuePromptShown(kept.display)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace crossword
