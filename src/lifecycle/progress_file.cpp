@@ -129,6 +129,8 @@ void ReadAndOfferProgress(Game& game) {
     DrawLetterOfCell(game, cell);
   }
   if (read.counts) b.hadLetters = 1;
+  // While the player is asked, the letters on the board are the file's: none is unsaved.
+  game.savedLetters = b.letters;
 
   if (b.hadLetters == 1) {
     b.resumed = 1;

@@ -106,8 +106,8 @@ class Browser:
 
     # --- The page's state ---------------------------------------------------------------
     def canvas(self):
-        """The canvas's backing store as an RGB picture."""
-        url = self.js("return document.getElementById('screen').toDataURL('image/png')")
+        """The game's picture, as the page holds it before scaling, as an RGB picture."""
+        url = self.js("return window.crosswordPicture.toDataURL('image/png')")
         return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
     def message(self):

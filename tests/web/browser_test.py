@@ -177,7 +177,7 @@ class Test:
         self.fresh_page()
         for token in "Space Esc n".split():
             self.type_token(token, US)
-        b.wait_for(lambda: b.js("return document.getElementById('screen').height") == 400, "the farewell screen")
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 400, "the farewell screen")
         width, height = b.js("const c = document.getElementById('screen'); return [c.clientWidth, c.clientHeight];")
         if width * 3 != height * 4:
             raise Failure(f"farewell: shown at {width}x{height}, not 4:3")
@@ -187,7 +187,7 @@ class Test:
         # A modifier alone does not end it; a key starts a new game at the title page.
         b.key("Shift", "ShiftLeft", 16)
         time.sleep(0.2)
-        if b.js("return document.getElementById('screen').height") != 400:
+        if b.js("return window.crosswordPicture.height") != 400:
             raise Failure("farewell: Shift alone ended the farewell screen")
         b.key("x", "KeyX", 88, text="x")
         folder, _, _ = self.run_replay("new-game", ["shot:title"])

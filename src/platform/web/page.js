@@ -22,37 +22,177 @@
     message.classList.toggle('problem', !!problem);
   }
 
-  // --- The picture: the canvas's pixels are the game's; CSS scales them. -----------------
-  function layout() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = stage.clientWidth * ratio;
-    const height = stage.clientHeight * ratio;
-    // The largest whole multiple of 640x480 in device pixels; below that, as large as fits.
-    const scale = Math.floor(Math.min(width / kWidth, height / kHeight));
-    const fit = scale >= 1 ? scale : Math.min(width / kWidth, height / kHeight);
-    // The 640x400 text screen fills the same 4:3 area as the picture.
-    canvas.style.width = (Math.floor(kWidth * fit) / ratio) + 'px';
-    canvas.style.height = (Math.floor(kHeight * fit) / ratio) + 'px';
+  // --- The picture and the keys: where they go, and how large. ---------------------------
+  // The game's own pixels are kept in `picture`, at its size. The canvas on the page shows
+  // them at a whole multiple in each direction, nearest pixel first; where the place on the
+  // screen is not that multiple, the browser scales the rest smoothly, so that no stroke of a
+  // letter is lost and the text screen's rows stay even.
+  const picture = document.createElement('canvas');
+  picture.width = kWidth;
+  picture.height = kHeight;
+  const pictureContext = picture.getContext('2d', {alpha: false});
+  window.crosswordPicture = picture;
+  const pad = document.getElementById('pad');
+  const bar = document.getElementById('bar');
+  const keysControl = document.getElementById('keys');
+  const coarse = window.matchMedia('(pointer: coarse)');
+  // The keys' smallest and largest size: 10 columns and 4 rows, each at least 34 by 48 CSS px.
+  const kPadMinWidth = 10 * 34 + 9 * 3 + 6;
+  const kPadMinHeight = 4 * 48 + 3 * 3 + 6;
+  const kPadMaxWidth = 10 * 64;
+  const kPadMaxHeight = 4 * 64;
+  let padShown = coarse.matches;
+  let scaleX = 1;
+  let scaleY = 1;
+
+  function place(element, left, top, width, height) {
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    element.style.right = 'auto';
+    element.style.bottom = 'auto';
   }
+
+  // The area of the picture and of the keys: the keys below the picture or beside it,
+  // whichever leaves the picture larger.
+  function arrange() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight - bar.offsetHeight;
+    pad.hidden = !padShown;
+    keysControl.setAttribute('aria-pressed', String(padShown));
+    if (!padShown || document.fullscreenElement) {
+      place(stage, 0, 0, width, height);
+      return;
+    }
+    const below = Math.min(width / kWidth, (height - kPadMinHeight) / kHeight);
+    const beside = Math.min((width - kPadMinWidth) / kWidth, height / kHeight);
+    if (below >= beside) {
+      const pictureHeight = Math.floor(kHeight * Math.max(below, 0));
+      const padHeight = Math.min(height - pictureHeight, kPadMaxHeight);
+      const padWidth = Math.min(width, kPadMaxWidth);
+      place(stage, 0, 0, width, pictureHeight);
+      place(pad, Math.floor((width - padWidth) / 2), pictureHeight, padWidth, padHeight);
+    } else {
+      const pictureWidth = Math.floor(kWidth * Math.max(beside, 0));
+      const padWidth = Math.min(width - pictureWidth, kPadMaxWidth);
+      const padHeight = Math.min(height, kPadMaxHeight);
+      place(stage, 0, 0, pictureWidth, height);
+      place(pad, pictureWidth, Math.floor((height - padHeight) / 2), padWidth, padHeight);
+    }
+  }
+
+  function layout() {
+    arrange();
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
+    // On a touch screen the picture fills its place. Elsewhere it is the largest whole multiple
+    // of 640x480 device pixels that fits, yet never smaller than 640x480 CSS pixels where that
+    // fits (so that the browser's zoom enlarges it); below that, as large as fits.
+    const scale = padShown && coarse.matches ? fit : Math.max(Math.floor(fit), Math.min(ratio, fit));
+    // The text screen (640x400) fills the same 4:3 area as the picture.
+    const width = Math.floor(kWidth * scale);
+    const height = Math.floor(kHeight * scale);
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+    scaleX = Math.max(1, Math.floor(width / picture.width));
+    scaleY = Math.max(1, Math.floor(height / picture.height));
+    canvas.classList.toggle('sharp', width === picture.width * scaleX && height === picture.height * scaleY);
+    if (canvas.width !== picture.width * scaleX || canvas.height !== picture.height * scaleY) {
+      canvas.width = picture.width * scaleX;
+      canvas.height = picture.height * scaleY;
+      copyRows(0, picture.height);
+    }
+  }
+
+  function copyRows(firstRow, rows) {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, firstRow, picture.width, rows, 0, firstRow * scaleY, canvas.width, rows * scaleY);
+  }
+
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
+  coarse.addEventListener('change', () => {
+    padShown = coarse.matches;
+    layout();
+  });
+  new ResizeObserver(layout).observe(bar);
+  keysControl.addEventListener('click', () => {
+    padShown = !padShown;
+    layout();
+    canvas.focus();
+  });
   layout();
 
-  let picture = null;
+  let frame = null;
   Module.crosswordShow = function (pointer, width, height, firstRow, rows) {
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      picture = null;
+    if (picture.width !== width || picture.height !== height) {
+      picture.width = width;
+      picture.height = height;
+      frame = null;
+      layout();
     }
-    if (picture === null || picture.data.buffer !== HEAPU8.buffer || picture.pointer !== pointer) {
-      picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
-      picture.pointer = pointer;
+    if (frame === null || frame.data.buffer !== HEAPU8.buffer || frame.pointer !== pointer) {
+      frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+      frame.pointer = pointer;
     }
-    context.putImageData(picture, 0, 0, 0, firstRow, width, rows || height);
+    pictureContext.putImageData(frame, 0, 0, 0, firstRow, width, rows || height);
+    copyRows(firstRow, rows || height);
     timing.shown.push({keyDown: timing.lastKeyDown, at: performance.now()});
     if (timing.shown.length > 1000) timing.shown.shift();
   };
+
+  // --- Touch keys and taps: each goes through the game's one key table. ------------------
+  // A touch key is dispatched as the keydown of the key it shows, so that the game takes it
+  // exactly as a physical key. Arrows and Erase repeat while held, as a keyboard's keys do.
+  const kRepeatDelay = 500;
+  const kRepeatInterval = 33;
+  let held = null;
+
+  function pressKey(button, repeat) {
+    window.dispatchEvent(new KeyboardEvent('keydown', {
+      key: button.dataset.key, code: button.dataset.code, shiftKey: button.dataset.shift !== undefined,
+      repeat: repeat, bubbles: true, cancelable: true}));
+  }
+  function release() {
+    if (held === null) return;
+    clearTimeout(held.timer);
+    clearInterval(held.timer);
+    held.button.classList.remove('pressed');
+    held = null;
+  }
+  pad.addEventListener('pointerdown', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    event.preventDefault();
+    release();
+    button.classList.add('pressed');
+    held = {button: button, timer: null};
+    if (button.dataset.repeat !== undefined) {
+      held.timer = setTimeout(() => {
+        if (held !== null) held.timer = setInterval(() => pressKey(button, true), kRepeatInterval);
+      }, kRepeatDelay);
+    }
+    pressKey(button, false);
+    timing.lastKeyDown = event.timeStamp;
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, release);
+  pad.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A button worked from the keyboard or by assistive technology: one press.
+  pad.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (button && event.detail === 0) pressKey(button, false);
+  });
+
+  // A tap or a click on the picture: the game moves the cursor to the cell there.
+  canvas.addEventListener('pointerdown', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * picture.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * picture.height / box.height);
+    timing.lastKeyDown = event.timeStamp;
+    _crossword_tap(x, y);
+  });
+  stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // --- Full screen: the picture alone; the browser's F11 works as well. ------------------
   Module.crosswordToggleFullScreen = function () {
@@ -146,6 +286,15 @@
     return true;
   };
 
+  Module.crosswordStorageRemove = function (name) {
+    try {
+      window.localStorage.removeItem(name);
+    } catch (error) {
+      return false;
+    }
+    return true;
+  };
+
   document.getElementById('export').addEventListener('click', () => {
     let bytes = refused;
     try {
@@ -206,9 +355,47 @@
     event.returnValue = '';
   });
 
+  // A phone may discard a hidden page without beforeunload: the letters typed since the last
+  // save are kept beside the stored game now, and offered when the page next starts.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') _crossword_page_hidden();
+  });
+  window.addEventListener('pagehide', () => _crossword_page_hidden());
+
   const hint = document.getElementById('hint');
   Module.crosswordSetFarewell = function (shown) {
-    hint.textContent = shown ? 'Press a key for a new game.' : '';
+    hint.textContent = shown ? 'Press a key or tap the picture for a new game.' : '';
+  };
+
+  // --- Questions beside the picture. ----------------------------------------------------
+  const question = document.getElementById('question');
+  const questionText = document.getElementById('question-text');
+  const questionYes = document.getElementById('question-yes');
+  const questionNo = document.getElementById('question-no');
+  // Shows a question with two answers; resolves to true for the first.
+  function ask(text, yes, no) {
+    questionText.textContent = text;
+    questionYes.textContent = yes;
+    questionNo.textContent = no;
+    question.hidden = false;
+    questionYes.focus();
+    return new Promise((resolve) => {
+      const answer = (value) => {
+        questionYes.onclick = questionNo.onclick = null;
+        question.hidden = true;
+        canvas.focus();
+        resolve(value);
+      };
+      questionYes.onclick = () => answer(true);
+      questionNo.onclick = () => answer(false);
+    });
+  }
+  Module.crosswordAskRestoreUnsaved = async function () {
+    return await ask('Letters typed after the last save were kept when this page was last closed.',
+                     'Restore', 'Discard') ? 1 : 0;
+  };
+  Module.crosswordTellUnsavedDamaged = function () {
+    tell('The letters kept from the last visit were damaged and have been dropped.', true);
   };
 
   // A failure the program cannot recover from; the page says so instead of stopping quietly.

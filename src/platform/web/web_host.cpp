@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "board/board_screen.h"
+#include "lifecycle/unsaved_letters.h"
+#include "platform/web/cell_tap.h"
 #include "platform/web/wait_time.h"
 
 // The page's side, in page.js (C functions: outside any namespace).
@@ -27,7 +30,8 @@ namespace crossword::web {
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
-  TrackUnsavedLetters();
+  // The game changes the board only between two looks for a key.
+  if (game_ != nullptr) TellUnsaved(HasUnsavedLetters(*game_));
   if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
 
@@ -48,15 +52,27 @@ bool WebHost::KeyDown(const DomKey& key) {
   return input.taken;
 }
 
-void WebHost::Click() {
-  if (!awaitingDismissal_) return;
-  dismissed_ = true;
-  WakeGame();
+void WebHost::Tap(int x, int y) {
+  if (awaitingDismissal_) {
+    dismissed_ = true;
+    WakeGame();
+    return;
+  }
+  // Only while the board waits for the next key, with none queued, is the cursor's cell the one
+  // the arrows start from; a prompt or the solution would take them as answers.
+  if (game_ == nullptr || !game_->keyboard.Polling() || queue_.Size() != 0) return;
+  if (display_.Mode() != DisplayMode::kGraphics) return;
+  const int cell = CellAtScreenPixel(x, y);
+  for (const Arrow arrow : ArrowsToCell(game_->board.cursorCell, cell)) {
+    const std::string_view name = ArrowKeyName(arrow);
+    KeyDown(DomKey{name, name});
+  }
 }
 
 void WebHost::AwaitDismissal() {
   PresentIfChanged();
-  TrackUnsavedLetters();
+  // The game is over: whatever was not saved, the player chose so.
+  TellUnsaved(false);
   awaitingDismissal_ = true;
   dismissed_ = false;
   SetFarewellShown(1);
@@ -86,16 +102,7 @@ void WebHost::PresentIfChanged() {
   if (last >= first) ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
 }
 
-void WebHost::TrackUnsavedLetters() {
-  if (board_ == nullptr) return;
-  // A load or a save makes the board's letters the stored ones; the game changes the board
-  // only between two looks for a key, so this is the first moment to take them.
-  if (files_.Reads() != reads_ || files_.Stores() != stores_) {
-    reads_ = files_.Reads();
-    stores_ = files_.Stores();
-    savedLetters_ = board_->letters;
-  }
-  const bool unsaved = board_->letters != savedLetters_;
+void WebHost::TellUnsaved(bool unsaved) {
   if (unsaved != unsaved_ || !unsavedTold_) SetUnsaved(unsaved ? 1 : 0);
   unsaved_ = unsaved;
   unsavedTold_ = true;
