@@ -1,7 +1,8 @@
-// The page around the game: the canvas and its scale, full screen, the progress value in
-// localStorage with Export and Import, messages beside the picture, the leave warning, and
-// the waits through which the game gives the browser its turn. Everything with game logic is
-// in the C++ host.
+// The page around the game: the canvas, its scale and the touch keys beside it, full screen,
+// the progress value in localStorage with Export and Import, messages and questions beside the
+// picture, the leave warning, the kept unsaved letters when the page is hidden, the service
+// worker of the served site, and the waits through which the game gives the browser its turn.
+// Everything with game logic is in the C++ host.
 (function () {
   'use strict';
   const kSaveName = 'ruzud7.sav';
@@ -40,7 +41,7 @@
   const kPadMinWidth = 10 * 34 + 9 * 3 + 6;
   const kPadMinHeight = 4 * 48 + 3 * 3 + 6;
   const kPadMaxWidth = 10 * 64;
-  const kPadMaxHeight = 4 * 64;
+  const kPadMaxHeight = 4 * 72;
   let padShown = coarse.matches;
   let scaleX = 1;
   let scaleY = 1;
@@ -345,6 +346,23 @@
     refused = null;
     tell('Imported ' + file.name + ': the game offers it when it next starts.');
   });
+
+  // --- Served as a site: kept for offline play, and its storage kept from eviction. -----
+  if (document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol)) {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        tell('This page could not be kept for offline play (' + (error.name || error) + ').', true);
+      });
+    }
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persisted().then((persisted) => persisted || navigator.storage.persist()).then((granted) => {
+        if (!granted) {
+          tell('This browser may clear the stored game when it runs short of space; ' +
+               'Export keeps a copy as a file.', true);
+        }
+      }).catch(() => {});
+    }
+  }
 
   // --- Leaving and ending. --------------------------------------------------------------
   let unsaved = false;
