@@ -238,34 +238,54 @@ class Test:
         time.sleep(0.1)
         return open(path, "rb").read()
 
-    def import_file(self, file_name, data):
+    def import_file(self, file_name, data, answer=None):
         path = os.path.join(self.work, file_name)
         with open(path, "wb") as f:
             f.write(data)
-        self.browser.driver.find_element("id", "import-file").send_keys(path)
-        return self.browser.wait_for(lambda: self.browser.message(), f"the message after importing {file_name}")
+        b = self.browser
+        b.driver.find_element("id", "import-file").send_keys(path)
+        if answer is not None:
+            b.wait_for(lambda: b.js("return !document.getElementById('question').hidden"), "the question")
+            b.driver.find_element("id", answer).click()
+        return b.wait_for(lambda: b.message(), f"the message after importing {file_name}")
 
     def import_and_export(self):
         b = self.browser
         desktop_file = self.saved["continue"]
         self.fresh_page(base64.b64encode(self.saved["play"]).decode())
-        # Files that are not progress files are refused and the stored game is kept.
-        for bad_name, bad in [("notes.txt", b"hello\n"), ("ruzud7.sav", b"CAT\r\n 3 \r\n"),
-                              ("big.sav", b"A" * 125 + b"\r\n 1 \r\n" + b" " * 5000)]:
+        # Files the game would not offer as a saved game are refused and the stored game is
+        # kept; so is a file larger than the game reads, before it is copied.
+        for bad_name, bad, said in [("empty.sav", b"", "not a progress file"),
+                                    ("board.sav", b"\xff" * 125 + b"\r\n 1 \r\n", "not a progress file"),
+                                    ("digits.txt", b"5" * 125 + b"\r\n", "not a progress file"),
+                                    ("big.sav", b"A" * 125 + b"\r\n 1 \r\n" + b" " * 5000, "too large")]:
             message = self.import_file(bad_name, bad)
-            if "not a progress file" not in message:
+            if said not in message:
                 raise Failure(f"import: {bad_name} was not refused ({message!r})")
             self.expect_stored("import-refused", self.saved["play"])
             b.js("document.getElementById('message').textContent = ''")
-        message = self.import_file(SAVE_NAME, desktop_file)
+        # During a game with letters typed since the save, Import asks first.
+        for token in "Space C w".split():
+            self.type_token(token, US)
+        path = os.path.join(self.work, SAVE_NAME)
+        with open(path, "wb") as f:
+            f.write(desktop_file)
+        b.driver.find_element("id", "import-file").send_keys(path)
+        b.wait_for(lambda: b.js("return !document.getElementById('question').hidden"), "the question before importing")
+        b.driver.find_element("id", "question-no").click()
+        self.expect_stored("import-kept", self.saved["play"])
+        message = self.import_file(SAVE_NAME, desktop_file, answer="question-yes")
         if "Imported" not in message:
             raise Failure(f"import: the desktop's file was not taken ({message!r})")
         self.expect_stored("import", desktop_file)
+        if b.js(f"return localStorage.getItem('{SAVE_NAME}.unsaved')") is not None:
+            raise Failure("import: the dropped letters were kept")
         if self.export("export") != desktop_file:
             raise Failure("export: the downloaded file is not the stored game")
-        # The imported game is the one offered at the start.
-        self.play("imported", "Space shot:prompt C shot:continued", US, fresh=False, stored_file=desktop_file)
-        print("import/export: 3 other files refused, the desktop's file taken, exported back byte for byte, offered")
+        # The imported game starts at once at the title page, and is the one offered.
+        self.play("imported", "shot:title Space shot:prompt C shot:continued", US, fresh=False, stored_file=desktop_file)
+        print("import/export: 4 other files refused, asked first over unsaved letters, the desktop's file taken, "
+              "exported back byte for byte, offered at once")
 
     def page_keys(self):
         b = self.browser
@@ -324,6 +344,19 @@ class Test:
             time.sleep(0.15)
             if b.js(asks) != expected:
                 raise Failure(f"leave: after {token} leaving {'does not ask' if expected else 'asks'}")
+        # The next game begins without the last one's message; after N at its Save prompt the
+        # game is over and nothing is left to ask about.
+        if "saved" not in b.message():
+            raise Failure(f"leave: the save was not told ({b.message()!r})")
+        self.type_token("x", US)
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 480, "the next game")
+        if b.message():
+            raise Failure(f"leave: the last game's message stayed ({b.message()!r})")
+        for token in "Space C w Esc n".split():
+            self.type_token(token, US)
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 400, "the farewell screen")
+        if b.js(asks):
+            raise Failure("leave: after N at the Save prompt leaving still asks")
         print("leave: the page asks before leaving exactly while letters typed since the save are unsaved")
 
     def picture_scale(self):

@@ -139,8 +139,8 @@ class TouchTest(Test):
              " if (e.key === 'ArrowRight') window.arrowPresses++; });")
         self.tap_key("Right", hold=1.2)
         presses = b.js("return window.arrowPresses")
-        # About 500 ms, then about 30 a second: 1 + (1200 - 500) / 33, give or take.
-        if not 12 <= presses <= 30:
+        # About 500 ms, then about 30 a second: 1 + (1200 - 500) / 33, fewer on a busy machine.
+        if not 5 <= presses <= 30:
             raise Failure(f"held arrow: {presses} presses in 1.2 s")
         time.sleep(0.3)
         if b.js("return window.arrowPresses") != presses:

@@ -18,6 +18,7 @@
   window.crosswordTiming = timing;
   window.addEventListener('keydown', (event) => { timing.lastKeyDown = event.timeStamp; }, true);
 
+  Module.crosswordClearMessage = function () { tell(''); };
   function tell(text, problem) {
     message.textContent = text;
     message.classList.toggle('problem', !!problem);
@@ -272,16 +273,20 @@
     return pointer;
   };
 
+  // The progress file is the player's save, told beside the picture; the kept unsaved letters
+  // beside it are the game's own business (a failure to keep them is in the console).
   Module.crosswordStoragePut = function (name, bytes) {
     const copy = new Uint8Array(bytes);
     try {
       window.localStorage.setItem(name, toBase64(copy));
     } catch (error) {
+      if (name !== kSaveName) return false;
       refused = copy;
       tell('This browser did not store the game (' + (error.name || error) +
            '); the game stored before is kept. Export downloads the new one as a file.', true);
       return false;
     }
+    if (name !== kSaveName) return true;
     refused = null;
     tell('Game saved in this browser.');
     return true;
@@ -328,6 +333,10 @@
     importFile.value = '';
     canvas.focus();
     if (!file) return;
+    if (file.size > _crossword_import_limit()) {
+      tell(file.name + ' is too large to be a progress file; the stored game is kept.', true);
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const pointer = _malloc(Math.max(bytes.length, 1));
     HEAPU8.set(bytes, pointer);
@@ -337,6 +346,10 @@
       tell(file.name + ' is not a progress file; the stored game is kept.', true);
       return;
     }
+    if (unsaved && !await ask('Importing ' + file.name + ' drops the letters typed since the last save.',
+                              'Import', 'Keep playing')) {
+      return;
+    }
     try {
       window.localStorage.setItem(kSaveName, toBase64(bytes));
     } catch (error) {
@@ -344,7 +357,9 @@
       return;
     }
     refused = null;
-    tell('Imported ' + file.name + ': the game offers it when it next starts.');
+    // The imported game starts at once, so that no later save overwrites it unseen.
+    tell('Imported ' + file.name + '.');
+    _crossword_restart();
   });
 
   // --- Served as a site: kept for offline play, and its storage kept from eviction. -----
@@ -390,6 +405,10 @@
   const questionText = document.getElementById('question-text');
   const questionYes = document.getElementById('question-yes');
   const questionNo = document.getElementById('question-no');
+  // While a question is open, keys work its buttons and do not reach the game.
+  window.addEventListener('keydown', (event) => {
+    if (!question.hidden) event.stopImmediatePropagation();
+  }, true);
   // Shows a question with two answers; resolves to true for the first.
   function ask(text, yes, no) {
     questionText.textContent = text;

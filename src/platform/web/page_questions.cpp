@@ -21,10 +21,7 @@ void PageQuestions::ProgressUnreadable(const std::string& /*path*/, int /*failur
 bool PageQuestions::ReplaceUnreadable(const std::string& /*path*/) { return false; }
 
 UnsavedLettersAnswer PageQuestions::UnsavedLettersFound(const std::string& /*path*/) {
-  asking_ = true;
-  const bool restore = AskRestoreUnsaved() != 0;
-  asking_ = false;
-  return restore ? UnsavedLettersAnswer::kRestore : UnsavedLettersAnswer::kDiscard;
+  return AskRestoreUnsaved() != 0 ? UnsavedLettersAnswer::kRestore : UnsavedLettersAnswer::kDiscard;
 }
 
 void PageQuestions::UnsavedLettersDamaged(const std::string& /*path*/) { TellUnsavedDamaged(); }

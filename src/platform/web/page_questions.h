@@ -18,12 +18,6 @@ class PageQuestions : public ProgressQuestions {
   bool ReplaceUnreadable(const std::string& path) override;
   UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override;
   void UnsavedLettersDamaged(const std::string& path) override;
-
-  // Whether a question is open beside the picture: keys then belong to its buttons.
-  bool Asking() const { return asking_; }
-
- private:
-  bool asking_ = false;
 };
 
 }  // namespace crossword::web

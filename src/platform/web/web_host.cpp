@@ -26,6 +26,8 @@ EM_JS(void, ToggleFullScreen, (), { Module.crosswordToggleFullScreen(); });
 
 EM_JS(void, SetFarewellShown, (int shown), { Module.crosswordSetFarewell(shown != 0); });
 
+EM_JS(void, ClearMessage, (), { Module.crosswordClearMessage(); });
+
 namespace crossword::web {
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
@@ -79,6 +81,18 @@ void WebHost::AwaitDismissal() {
   while (!dismissed_) WaitForWake(kNoTimer);
   SetFarewellShown(0);
   awaitingDismissal_ = false;
+  // The last game's messages beside the picture do not stay into the next.
+  if (!restart_) ClearMessage();
+}
+
+void WebHost::Restart() {
+  restart_ = true;
+  if (awaitingDismissal_) {
+    dismissed_ = true;
+  } else {
+    queue_.Push({KeyEvent::Kind::kTerminate, 0});
+  }
+  WakeGame();
 }
 
 void WebHost::PresentIfChanged() {

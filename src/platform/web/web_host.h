@@ -35,6 +35,10 @@ class WebHost : public Host {
   void Tap(int x, int y);
   // Keeps showing the picture the game left until a key or a tap.
   void AwaitDismissal();
+  // Ends the game now, wherever it is, without a farewell wait, so that the next one starts
+  // at the title page (an Import has replaced the stored game).
+  void Restart();
+  bool RestartRequested() const { return restart_; }
 
  private:
   void PresentIfChanged();
@@ -54,6 +58,7 @@ class WebHost : public Host {
 
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
+  bool restart_ = false;
 };
 
 }  // namespace crossword::web

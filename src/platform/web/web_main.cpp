@@ -32,8 +32,7 @@ Game* currentGame = nullptr;
 web::PageQuestions questions;
 
 EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* /*userData*/) {
-  // While a question is open beside the picture, keys work its buttons.
-  if (current == nullptr || questions.Asking()) return EM_FALSE;
+  if (current == nullptr) return EM_FALSE;
   const web::DomKey key{event->key,          event->code,          event->ctrlKey != 0, event->altKey != 0,
                         event->metaKey != 0, event->shiftKey != 0, event->repeat != 0};
   return current->KeyDown(key) ? EM_TRUE : EM_FALSE;
@@ -55,9 +54,15 @@ void RunOneGame(web::LocalStorageStore& store) {
   current = &host;
   currentGame = &game;
   RunGame(game);
-  host.AwaitDismissal();
-  current = nullptr;
+  // The game is over: what it did not save, the player chose not to.
   currentGame = nullptr;
+  // A restart comes from the player's Import: the letters it replaces were theirs to drop.
+  if (host.RestartRequested()) {
+    DropUnsavedLetters(game);
+  } else {
+    host.AwaitDismissal();
+  }
+  current = nullptr;
 }
 
 }  // namespace
@@ -66,6 +71,14 @@ void RunOneGame(web::LocalStorageStore& store) {
 // stores them.
 extern "C" EMSCRIPTEN_KEEPALIVE int crossword_is_progress_file(const char* bytes, int length) {
   return web::IsProgressFile(std::string_view(bytes, static_cast<std::size_t>(length))) ? 1 : 0;
+}
+
+// The largest file that Import takes; the page checks a file's size before it copies it.
+extern "C" EMSCRIPTEN_KEEPALIVE int crossword_import_limit() { return static_cast<int>(web::kImportLimit); }
+
+// An Import replaced the stored game: the game now running ends, and the next one offers it.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossword_restart() {
+  if (current != nullptr) current->Restart();
 }
 
 // A tap or a click on the picture, at picture pixel (x, y).
