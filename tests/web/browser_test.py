@@ -374,6 +374,34 @@ class Test:
             if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
                 raise Failure(f"scale: in a {stage_w}x{stage_h} area the picture is {got}, not {want}")
         b.driver.set_window_size(1400, 1100)
+        # The browser's zoom (more device pixels to a CSS pixel) enlarges the picture.
+        widths = []
+        for ratio in (1, 1.75):
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": 1000, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
+            time.sleep(0.2)
+            widths.append(b.js("return document.getElementById('screen').getBoundingClientRect().width * devicePixelRatio"))
+        if widths[1] <= widths[0]:
+            raise Failure(f"scale: zoomed to 175 % the picture is {widths[1]:.0f} device pixels wide, not more than {widths[0]:.0f}")
+        # A long message beside the picture is shown whole, at 800 px and on a phone's width.
+        long = ("This browser did not store the game (QuotaExceededError); the game stored before is kept. "
+                "Export downloads the new one as a file.")
+        b.js("document.getElementById('message').textContent = arguments[0]", long)
+        for width, height, mobile in [(800, 600, False), (360, 640, True)]:
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+            time.sleep(0.2)
+            box, cut, picture = b.js(
+                "const m = document.getElementById('message'), r = m.getBoundingClientRect();"
+                "const c = document.getElementById('screen').getBoundingClientRect();"
+                "return [[r.left, r.top, r.right, r.bottom], m.scrollWidth > m.clientWidth || m.scrollHeight > m.clientHeight,"
+                "        [c.left, c.top, c.right, c.bottom]];")
+            inside = box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height
+            overlaps = box[1] < picture[3] - 0.5 and picture[1] < box[3] - 0.5 and box[0] < picture[2] and picture[0] < box[2]
+            if cut or not inside or overlaps:
+                raise Failure(f"message: at {width} px the message is not shown whole beside the picture ({box})")
+        b.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        b.js("document.getElementById('message').textContent = ''")
         # Full screen shows the picture alone, from the control and from Alt+Enter, and back.
         full = "return document.fullscreenElement === document.getElementById('stage')"
         b.driver.find_element("id", "full-screen").click()
@@ -386,7 +414,8 @@ class Test:
         b.wait_for(lambda: not b.js(full), "the window again")
         if b.driver.title != "DAVENFOLD Crossword":
             raise Failure(f"page title {b.driver.title!r}")
-        print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), full screen and back")
+        print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), larger when zoomed, "
+              "a long message whole, full screen and back")
 
 
 def main():

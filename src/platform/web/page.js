@@ -12,11 +12,17 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', {alpha: false});
   const message = document.getElementById('message');
+  const loading = document.getElementById('loading');
 
   // Moments for the speed script: the latest keydown, and each picture put on the canvas.
-  const timing = {lastKeyDown: null, shown: []};
+  // `lastKeyDown` is the event's own time, `lastHandled` when the page's handler began.
+  const timing = {lastKeyDown: null, lastHandled: null, shown: []};
   window.crosswordTiming = timing;
-  window.addEventListener('keydown', (event) => { timing.lastKeyDown = event.timeStamp; }, true);
+  function noteInput(event) {
+    timing.lastKeyDown = event.timeStamp;
+    timing.lastHandled = performance.now();
+  }
+  window.addEventListener('keydown', noteInput, true);
 
   Module.crosswordClearMessage = function () { tell(''); };
   function tell(text, problem) {
@@ -140,7 +146,8 @@
     }
     pictureContext.putImageData(frame, 0, 0, 0, firstRow, width, rows || height);
     copyRows(firstRow, rows || height);
-    timing.shown.push({keyDown: timing.lastKeyDown, at: performance.now()});
+    timing.shown.push({keyDown: timing.lastKeyDown, handled: timing.lastHandled, at: performance.now()});
+    loading.hidden = true;
     if (timing.shown.length > 1000) timing.shown.shift();
   };
 
@@ -166,6 +173,7 @@
   pad.addEventListener('pointerdown', (event) => {
     const button = event.target.closest('button');
     if (!button) return;
+    const handled = performance.now();
     event.preventDefault();
     release();
     button.classList.add('pressed');
@@ -177,6 +185,7 @@
     }
     pressKey(button, false);
     timing.lastKeyDown = event.timeStamp;
+    timing.lastHandled = handled;
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, release);
   pad.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -191,7 +200,7 @@
     const box = canvas.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * picture.width / box.width);
     const y = Math.floor((event.clientY - box.top) * picture.height / box.height);
-    timing.lastKeyDown = event.timeStamp;
+    noteInput(event);
     _crossword_tap(x, y);
   });
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
