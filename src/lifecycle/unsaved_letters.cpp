@@ -92,8 +92,8 @@ void OfferUnsavedLetters(Game& game) {
     if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
     return;
   }
-  const UnsavedLettersAnswer answer = game.questions != nullptr ? game.questions->UnsavedLettersFound(path)
-                                                                : UnsavedLettersAnswer::kDiscard;
+  const UnsavedLettersAnswer answer =
+      game.questions != nullptr ? game.questions->UnsavedLettersFound(path) : UnsavedLettersAnswer::kDiscard;
   RemoveCopy(game);
   if (answer == UnsavedLettersAnswer::kRestore) game.restoredBoard = read.board;
 }

@@ -83,9 +83,7 @@ TEST(CellAtScreenPixel, BlackCellsAndPointsOffTheGridAreNoCell) {
   for (const data::BoardPoint seed : data::BlackCellSeeds) {
     EXPECT_EQ(CellAtScreenPixel(seed.x, 59 + static_cast<int>(seed.y * 420.0 / 479.0)), 0) << seed.x << "," << seed.y;
   }
-  const struct {
-    int x, y;
-  } outside[] = {{5, 200}, {400, 200}, {100, 30}, {100, 479}, {-1, -1}, {639, 479}};
+  const struct { int x, y; } outside[] = {{5, 200}, {400, 200}, {100, 30}, {100, 479}, {-1, -1}, {639, 479}};
   for (const auto& p : outside) EXPECT_EQ(CellAtScreenPixel(p.x, p.y), 0) << p.x << "," << p.y;
 }
 

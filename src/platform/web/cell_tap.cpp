@@ -16,8 +16,8 @@ struct Step {
   int columnStep;
 };
 // In the order ties are broken: the route of the fewest presses that tries these first.
-constexpr std::array<Step, 4> kSteps{{{Arrow::kRight, 0, 1}, {Arrow::kLeft, 0, -1}, {Arrow::kDown, 1, 0},
-                                      {Arrow::kUp, -1, 0}}};
+constexpr std::array<Step, 4> kSteps{
+    {{Arrow::kRight, 0, 1}, {Arrow::kLeft, 0, -1}, {Arrow::kDown, 1, 0}, {Arrow::kUp, -1, 0}}};
 
 bool IsLetterCell(int cell) { return cell >= 1 && cell <= kCellCount; }
 
