@@ -3,7 +3,8 @@
 # after each step its canvas must equal crossword-replay's picture after the same keys, pixel
 # for pixel, and the stored progress the replay's ruzud7.sav, byte for byte. Besides: resuming
 # a stored game, damaged stored values, a browser that refuses to store, Import and Export, a
-# German keyboard, the keypad and the game's NumLock, the leave warning, the picture's scale.
+# German keyboard, the keypad and the game's NumLock, the leave warning, the page asleep at rest
+# on every screen, the picture's scale and zoom, and long messages shown whole.
 #
 #   browser_test.py CROSSWORD_HTML CROSSWORD_REPLAY OUTPUT_DIR
 #

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "board/board_screen.h"
@@ -69,7 +70,7 @@ TEST(ArrowsToCell, NoRouteToOrFromWhatIsNoLetterCell) {
 
 // The screen pixel of the cursor mark's left end in a cell, as the game draws it.
 int MarkScreenY(int row) {
-  return 59 + static_cast<int>(data::CursorRowY[static_cast<std::size_t>(row)] * 420.0 / 479.0 + 0.5);
+  return 59 + static_cast<int>(std::lround(data::CursorRowY[static_cast<std::size_t>(row)] * 420.0 / 479.0));
 }
 
 TEST(CellAtScreenPixel, EachCellIsFoundWhereItsCursorMarkIsDrawn) {
