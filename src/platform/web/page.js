@@ -39,7 +39,7 @@
   picture.width = kWidth;
   picture.height = kHeight;
   const pictureContext = picture.getContext('2d', {alpha: false});
-  window.crosswordPicture = picture;
+  window.crosswordPicture = picture;  // the tests read the game's pixels from it
   const pad = document.getElementById('pad');
   const bar = document.getElementById('bar');
   const keysControl = document.getElementById('keys');
