@@ -4,7 +4,7 @@
 # index.html with its script and wasm, a web app manifest, the icons and a service worker that
 # keeps the page for offline play, each text file also gzipped for servers that send
 # pre-compressed files. The icons and the favicon come from the desktop icons' art (a native
-# build of the icon tool in OUTDIR/native).
+# build of the icon tool in OUTDIR/native, unless CROSSWORD_WEB_ICONS names their folder).
 #
 # Installs what it needs first (emscripten, binaryen); with --no-install, as the tests run it,
 # fails instead in one line naming what is missing.
@@ -26,11 +26,15 @@ else
 fi
 jobs=${CROSSWORD_BUILD_JOBS:-6}
 
-# The icons, drawn natively from the title page as the desktop's are.
-cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCROSSWORD_TESTS=OFF -DCROSSWORD_BENCHMARKS=OFF \
-  >/dev/null
-cmake --build "$out/native" --target crossword_web_icons -j"$jobs" >/dev/null
-icons=$out/native/packaging/web-icons
+# The icons, drawn natively from the title page as the desktop's are; CROSSWORD_WEB_ICONS names
+# a folder where a native build drew them already (the tests' build does).
+icons=${CROSSWORD_WEB_ICONS:-}
+if [ -z "$icons" ]; then
+  cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCROSSWORD_TESTS=OFF -DCROSSWORD_BENCHMARKS=OFF \
+    >/dev/null
+  cmake --build "$out/native" --target crossword_web_icons -j"$jobs" >/dev/null
+  icons=$out/native/packaging/web-icons
+fi
 
 # Debian's emscripten finds its JavaScript modules through NODE_PATH, and runs Debian's node,
 # which may not be the one first on PATH.
