@@ -326,6 +326,22 @@ class Test:
                 raise Failure(f"rest: the page woke {woken} times in {REST_SECONDS} s on the {screen} screen")
         print(f"rest: no timer or frame callback in {REST_SECONDS} s on each of {len(steps)} screens")
 
+    def click_on_cell(self):
+        # A mouse click on a white cell moves the cursor there as the arrow keys would: from the
+        # first cell (row 0, column 2) to row 2, column 4.
+        b = self.browser
+        self.fresh_page()
+        folder, _, _ = self.run_replay("click", "Space Right Right Down Down shot:clicked".split())
+        self.type_token("Space", US)
+        left, top, width, height = b.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                                        "return [r.left, r.top, r.width, r.height];")
+        x, y = left + (12 + 24 * 4 + 12) * width / 640, top + (59 + (16 + 24 * 2 + 12) * 420 / 479) * height / 480
+        for kind in ("mousePressed", "mouseReleased"):
+            b.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        self.expect_picture("click-clicked", os.path.join(folder, "clicked.png"))
+        print("click: a click on a cell moves the cursor there as the replay's arrow keys do")
+
     def leave_warning(self):
         # The page's beforeunload handler decides whether the browser asks before leaving.
         b = self.browser
@@ -436,6 +452,7 @@ def main():
         test.refused_store()
         test.import_and_export()
         test.page_keys()
+        test.click_on_cell()
         test.leave_warning()
         test.at_rest()
         test.picture_scale()
