@@ -424,6 +424,7 @@
     questionYes.textContent = yes;
     questionNo.textContent = no;
     question.hidden = false;
+    loading.hidden = true;
     questionYes.focus();
     return new Promise((resolve) => {
       const answer = (value) => {
