@@ -261,6 +261,11 @@ class TouchTest(Test):
         try:
             b.driver.get(server.url)
             b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null"), "the worker to control the page")
+            # The page asked to keep its storage; a refusal is told beside the picture.
+            persisted = b.js("return navigator.storage.persisted()")
+            told = b.wait_for(lambda: b.message() or persisted, "the answer about persistent storage")
+            if not persisted and "may clear the stored game" not in told:
+                raise Failure(f"site: the refused persistent storage was not told ({told!r})")
             errors = b.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
             if errors:
                 raise Failure(f"site: not installable: {errors}")
@@ -283,7 +288,7 @@ class TouchTest(Test):
                                          {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         finally:
             server.close()
-        print("site: installable, controlled by its worker, played and saved offline")
+        print("site: installable, controlled by its worker, a refused persistent storage told, played and saved offline")
 
 
 def main():
