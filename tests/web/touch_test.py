@@ -156,6 +156,7 @@ class TouchTest(Test):
         for width, height, ratio in LAYOUTS:
             # The device turns or changes: the page follows without a reload.
             self.phone(width, height, ratio)
+            b.wait_for(lambda: b.js("return [innerWidth, innerHeight]") == [width, height], f"the {width}x{height} screen")
             time.sleep(0.25)
             boxes = b.js("""
                 const box = (e) => { const r = e.getBoundingClientRect();
