@@ -1,13 +1,40 @@
 #!/usr/bin/env bash
-# Builds the game as one web page: OUTDIR/crossword.html (default build-web/), which opens from
-# disk in a browser. Installs what it needs first (emscripten, binaryen).
+# Builds the game as a web page: OUTDIR/crossword.html (default build-web/), one file that
+# opens from disk in a browser, and OUTDIR/site/, the page to serve from a web server:
+# index.html with its script and wasm, a web app manifest, the icons and a service worker that
+# keeps the page for offline play, each text file also gzipped for servers that send
+# pre-compressed files. The icons and the favicon come from the desktop icons' art (a native
+# build of the icon tool in OUTDIR/native, unless CROSSWORD_WEB_ICONS names their folder).
 #
-#   tools/build_web.sh [OUTDIR]
+# Installs what it needs first (emscripten, binaryen); with --no-install, as the tests run it,
+# fails instead in one line naming what is missing.
+#
+#   tools/build_web.sh [--no-install] [OUTDIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+install=1
+if [ "${1:-}" = "--no-install" ]; then
+  install=0
+  shift
+fi
 out=$(realpath -m "${1:-$root/build-web}")
 source "$root/tools/ensure_packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
+if [ "$install" = 1 ]; then
+  ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
+else
+  require_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
+fi
+jobs=${CROSSWORD_BUILD_JOBS:-6}
+
+# The icons, drawn natively from the title page as the desktop's are; CROSSWORD_WEB_ICONS names
+# a folder where a native build drew them already (the tests' build does).
+icons=${CROSSWORD_WEB_ICONS:-}
+if [ -z "$icons" ]; then
+  cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCROSSWORD_TESTS=OFF -DCROSSWORD_BENCHMARKS=OFF \
+    >/dev/null
+  cmake --build "$out/native" --target crossword_web_icons -j"$jobs" >/dev/null
+  icons=$out/native/packaging/web-icons
+fi
 
 # Debian's emscripten finds its JavaScript modules through NODE_PATH, and runs Debian's node,
 # which may not be the one first on PATH.
@@ -17,6 +44,28 @@ export EM_NODE_JS=/usr/bin/node
 export EMSDK_PYTHON=/usr/bin/python3
 
 emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$out/cmake" --target crossword_page -j"${CROSSWORD_BUILD_JOBS:-6}"
-cp "$out/cmake/src/platform/web/crossword.html" "$out/crossword.html"
-echo "$out/crossword.html ($(stat -c %s "$out/crossword.html") bytes)"
+cmake --build "$out/cmake" --target crossword_page crossword_site -j"$jobs"
+built=$out/cmake/src/platform/web
+
+# The favicon inside the page (a served page would otherwise ask for /favicon.ico).
+favicon="<link rel=\"icon\" type=\"image/png\" href=\"data:image/png;base64,$(base64 -w0 "$icons/crossword-32.png")\">"
+with_favicon() { sed "s|<link rel=\"icon\" href=\"data:,\">|$favicon$1|" "$2"; }
+with_favicon "" "$built/crossword.html" >"$out/crossword.html"
+
+site=$out/site
+rm -rf "$site"
+mkdir -p "$site"
+with_favicon '\n<link rel="manifest" href="manifest.webmanifest">' "$built/site/index.html" >"$site/index.html"
+cp "$built/site/index.js" "$built/site/index.wasm" "$root/src/platform/web/manifest.webmanifest" "$site/"
+cp "$icons/crossword-192.png" "$site/icon-192.png"
+cp "$icons/crossword-512.png" "$site/icon-512.png"
+kept=(./ index.html index.js index.wasm manifest.webmanifest icon-192.png icon-512.png)
+version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+build_id=$(cd "$site" && cat "${kept[@]:1}" | sha256sum | cut -c1-12)
+files=$(printf "'%s', " "${kept[@]}")
+sed -e "s|@CACHE@|crossword-$version-$build_id|" -e "s|@FILES@|${files%, }|" \
+  "$root/src/platform/web/service_worker.js" >"$site/sw.js"
+for file in index.html index.js index.wasm manifest.webmanifest sw.js; do
+  gzip -9 -n -k "$site/$file"
+done
+echo "$out/crossword.html ($(stat -c %s "$out/crossword.html") bytes), $site/"

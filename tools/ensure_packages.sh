@@ -30,13 +30,29 @@ apt_get() {
   done
 }
 
-ensure_packages() {
-  local missing=() package
+# The packages given as arguments that are not installed, one a line.
+missing_packages() {
+  local package
   for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$package")
+      echo "$package"
     fi
   done
+}
+
+# For the tests, which install nothing: fails with one line naming what is missing.
+require_packages() {
+  local missing
+  missing=$(missing_packages "$@" | tr '\n' ' ')
+  if [ -n "$missing" ]; then
+    echo "FAIL: missing package(s): ${missing% } (./test.sh installs them)" >&2
+    return 1
+  fi
+}
+
+ensure_packages() {
+  local missing=()
+  mapfile -t missing < <(missing_packages "$@")
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi
@@ -75,9 +91,10 @@ REPROTEST_PACKAGES=(reprotest faketime)
 MONTAGE_PACKAGES=(imagemagick oxygen-icon-theme adwaita-icon-theme)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
-# need besides: headless Chromium driven through WebDriver from Debian's python3.
+# need besides: headless Chromium driven through WebDriver from Debian's python3, and Firefox
+# ESR driven through its own remote protocol by puppeteer-core (ensure_node_tools).
 WEB_BUILD_PACKAGES=(emscripten binaryen)
-WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil firefox-esr)
 
 # The browser tools of the web page's tests from the npm registry (axe-core, Lighthouse,
 # puppeteer-core for Firefox), installed by `npm ci` into tests/web/tools/node_modules exactly

@@ -3,6 +3,7 @@
 #include "data/board_geometry.h"
 #include "data/board_texts.h"
 #include "data/header_art.h"
+#include "play/grid.h"
 
 namespace crossword {
 namespace {
@@ -41,6 +42,18 @@ void DrawTitleLettering(Display& display, const data::TitleLettering& art, int l
 
 void MapWorldCoordinates(Display& display) {
   display.SetWindowMapping(0, 0, kWorldRight, kWorldBottom, Orientation::kYDown);
+}
+
+int CellAtScreenPixel(int x, int y) {
+  // The board's world y runs over the 421 screen rows of its viewport; x is one to one.
+  const double worldX = x - kBoardViewport.x1;
+  const double worldY = (y - kBoardViewport.y1) * kWorldBottom / (kBoardViewport.y2 - kBoardViewport.y1);
+  if (worldX < kGridInnerLeft || worldX >= kGridInnerRight || worldY < kGridInnerTop || worldY >= kGridInnerBottom) {
+    return 0;
+  }
+  const int column = static_cast<int>((worldX - kGridInnerLeft) / kGridStep);
+  const int row = static_cast<int>((worldY - kGridInnerTop) / kGridStep);
+  return CellAt(row, column);
 }
 
 void DrawHeaderBar(Game& game) {

@@ -13,6 +13,10 @@ void DrawBoardGrid(Game& game);
 // Leaves the current colour at 2.
 void DrawHelpPanel(Game& game);
 
+// The letter cell (1-125) drawn at screen pixel (x, y) of the board screen; 0 for a black cell
+// or a point outside the grid.
+int CellAtScreenPixel(int x, int y);
+
 // The title lettering, from the current viewport's coordinates: the X from a point in the
 // current colour, each letter from a point in `letterStartColour`.
 void DrawTitleLettering(Display& display, const data::TitleLettering& art, int letterStartColour);

@@ -62,7 +62,9 @@ std::string Keyboard::TakeKey(bool& hostRequest) {
 std::string Keyboard::PollKey(std::chrono::milliseconds timeout) {
   // A request from the host that the game has not taken yet comes first.
   if (close_ || terminate_) return {};
+  polling_ = true;
   host_.AwaitInput(queue_.Size() == 0 ? timeout : std::chrono::milliseconds{0});
+  polling_ = false;
   bool hostRequest = false;
   return TakeKey(hostRequest);
 }

@@ -48,6 +48,11 @@ class Keyboard {
   // string only when the host asked the program to close or end.
   std::string WaitKey();
 
+  // Whether the host's wait is PollKey's, the board's look for the next key of play, rather
+  // than WaitKey's wait for an answer: a host that turns a pointer on a cell into cursor
+  // moves sends them only then.
+  bool Polling() const { return polling_; }
+
   std::uint8_t ReadKeyboardFlags() const { return flags_; }
   void WriteKeyboardFlags(std::uint8_t flags);
 
@@ -68,6 +73,7 @@ class Keyboard {
   std::uint8_t flags_;
   bool close_ = false;
   bool terminate_ = false;
+  bool polling_ = false;
 };
 
 }  // namespace crossword

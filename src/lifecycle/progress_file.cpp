@@ -129,7 +129,9 @@ void ReadAndOfferProgress(Game& game) {
     b.Letter(cell) = read.board.letters[static_cast<std::size_t>(cell - 1)];
     DrawLetterOfCell(game, cell);
   }
-  if (read.counts) b.hadLetters = 1;
+  if (IsSavedGame(read)) b.hadLetters = 1;
+  // While the player is asked, the letters on the board are the file's: none is unsaved.
+  game.savedLetters = b.letters;
 
   if (b.hadLetters == 1) {
     b.resumed = 1;
@@ -167,6 +169,8 @@ ProgressLines ReadProgressLines(InputFile& file) {
   }
   return read;
 }
+
+bool IsSavedGame(const ProgressLines& lines) { return lines.lineFailure == file_error::kNone && lines.counts; }
 
 int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board) {
   std::string line;

@@ -21,6 +21,9 @@ struct ProgressLines {
   bool exact = false;
 };
 ProgressLines ReadProgressLines(InputFile& file);
+// Whether the lines are a saved game that the loader offers to continue: the letters line was
+// read and a cell of it counts. The page's Import takes a file by this same rule.
+bool IsSavedGame(const ProgressLines& lines);
 // Writes `board` to `path` in the progress file's format, through the safe replace; returns
 // the first failure, 0 when the file is saved. Failures are recorded in lastError.
 int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board);

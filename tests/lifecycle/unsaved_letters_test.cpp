@@ -72,6 +72,18 @@ TEST(RecoveryCopyTest, HoldsTheBoardAndCursorAsASaveWouldWriteThem) {
   EXPECT_EQ(kept.fs.files.at(kCopyName), saved.fs.files.at(kSaveFileName));
 }
 
+TEST(RecoveryCopyTest, NothingIsUnsavedWhileTheStoredGameIsOffered) {
+  // A host that keeps the copy when it is hidden may do so at the Continue/Renew prompt.
+  Keeping kept;
+  kept.fs.files[kSaveFileName] = SaveFile("CAT", " 2 ");
+  kept.Text(" ");
+  kept.Run();
+  ASSERT_TRUE(ContinuePromptShown(kept.display));
+  EXPECT_FALSE(HasUnsavedLetters(kept.game));
+  KeepUnsavedLetters(kept.game);
+  EXPECT_FALSE(kept.HasCopy());
+}
+
 TEST(RecoveryCopyTest, AHostThatCannotAskKeepsNoCopy) {
   for (const bool terminated : {false, true}) {
     GameHarness h;

@@ -21,6 +21,20 @@ PALETTE = [
 ]
 
 
+# Wraps the page's ways of being called back later, counting each call back.
+WAKE_COUNTER = """
+window.crosswordWakes = 0;
+for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+  const original = window[name];
+  window[name] = function (callback, ...rest) {
+    const counted = typeof callback === 'function'
+        ? function (...values) { window.crosswordWakes++; return callback.apply(this, values); } : callback;
+    return original.call(window, counted, ...rest);
+  };
+}
+"""
+
+
 class BrowserFailed(Exception):
     pass
 
@@ -59,6 +73,14 @@ class Browser:
             self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                         {"behavior": "allow", "downloadPath": downloads})
 
+    def count_wakes(self):
+        """From the next page on, counts the callbacks of the page's timers and animation frames
+        (window.crosswordWakes), wrapped before the page's own script runs."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WAKE_COUNTER})
+
+    def wakes(self):
+        return self.js("return window.crosswordWakes")
+
     def close(self):
         try:
             self.driver.quit()
@@ -84,8 +106,8 @@ class Browser:
 
     # --- The page's state ---------------------------------------------------------------
     def canvas(self):
-        """The canvas's backing store as an RGB picture."""
-        url = self.js("return document.getElementById('screen').toDataURL('image/png')")
+        """The game's picture, as the page holds it before scaling, as an RGB picture."""
+        url = self.js("return window.crosswordPicture.toDataURL('image/png')")
         return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
     def message(self):

@@ -3,7 +3,8 @@
 # after each step its canvas must equal crossword-replay's picture after the same keys, pixel
 # for pixel, and the stored progress the replay's ruzud7.sav, byte for byte. Besides: resuming
 # a stored game, damaged stored values, a browser that refuses to store, Import and Export, a
-# German keyboard, the keypad and the game's NumLock, the leave warning, the picture's scale.
+# German keyboard, the keypad and the game's NumLock, the leave warning, the page asleep at rest
+# on every screen, the picture's scale and zoom, and long messages shown whole.
 #
 #   browser_test.py CROSSWORD_HTML CROSSWORD_REPLAY OUTPUT_DIR
 #
@@ -23,6 +24,7 @@ from PIL import Image  # noqa: E402
 
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
 PICTURE_TIMEOUT = 5.0
+REST_SECONDS = 1.0
 
 
 def letters(keys):
@@ -83,6 +85,7 @@ class Test:
         self.downloads = os.path.join(self.work, "downloads")
         os.makedirs(self.downloads)
         self.browser = Browser(downloads=self.downloads)
+        self.browser.count_wakes()
 
     # --- The reference: crossword-replay ---------------------------------------------------
     def run_replay(self, name, tokens, stored_file=None):
@@ -175,7 +178,7 @@ class Test:
         self.fresh_page()
         for token in "Space Esc n".split():
             self.type_token(token, US)
-        b.wait_for(lambda: b.js("return document.getElementById('screen').height") == 400, "the farewell screen")
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 400, "the farewell screen")
         width, height = b.js("const c = document.getElementById('screen'); return [c.clientWidth, c.clientHeight];")
         if width * 3 != height * 4:
             raise Failure(f"farewell: shown at {width}x{height}, not 4:3")
@@ -185,7 +188,7 @@ class Test:
         # A modifier alone does not end it; a key starts a new game at the title page.
         b.key("Shift", "ShiftLeft", 16)
         time.sleep(0.2)
-        if b.js("return document.getElementById('screen').height") != 400:
+        if b.js("return window.crosswordPicture.height") != 400:
             raise Failure("farewell: Shift alone ended the farewell screen")
         b.key("x", "KeyX", 88, text="x")
         folder, _, _ = self.run_replay("new-game", ["shot:title"])
@@ -236,34 +239,54 @@ class Test:
         time.sleep(0.1)
         return open(path, "rb").read()
 
-    def import_file(self, file_name, data):
+    def import_file(self, file_name, data, answer=None):
         path = os.path.join(self.work, file_name)
         with open(path, "wb") as f:
             f.write(data)
-        self.browser.driver.find_element("id", "import-file").send_keys(path)
-        return self.browser.wait_for(lambda: self.browser.message(), f"the message after importing {file_name}")
+        b = self.browser
+        b.driver.find_element("id", "import-file").send_keys(path)
+        if answer is not None:
+            b.wait_for(lambda: b.js("return !document.getElementById('question').hidden"), "the question")
+            b.driver.find_element("id", answer).click()
+        return b.wait_for(lambda: b.message(), f"the message after importing {file_name}")
 
     def import_and_export(self):
         b = self.browser
         desktop_file = self.saved["continue"]
         self.fresh_page(base64.b64encode(self.saved["play"]).decode())
-        # Files that are not progress files are refused and the stored game is kept.
-        for bad_name, bad in [("notes.txt", b"hello\n"), ("ruzud7.sav", b"CAT\r\n 3 \r\n"),
-                              ("big.sav", b"A" * 125 + b"\r\n 1 \r\n" + b" " * 5000)]:
+        # Files the game would not offer as a saved game are refused and the stored game is
+        # kept; so is a file larger than the game reads, before it is copied.
+        for bad_name, bad, said in [("empty.sav", b"", "not a progress file"),
+                                    ("board.sav", b"\xff" * 125 + b"\r\n 1 \r\n", "not a progress file"),
+                                    ("digits.txt", b"5" * 125 + b"\r\n", "not a progress file"),
+                                    ("big.sav", b"A" * 125 + b"\r\n 1 \r\n" + b" " * 5000, "too large")]:
             message = self.import_file(bad_name, bad)
-            if "not a progress file" not in message:
+            if said not in message:
                 raise Failure(f"import: {bad_name} was not refused ({message!r})")
             self.expect_stored("import-refused", self.saved["play"])
             b.js("document.getElementById('message').textContent = ''")
-        message = self.import_file(SAVE_NAME, desktop_file)
+        # During a game with letters typed since the save, Import asks first.
+        for token in "Space C w".split():
+            self.type_token(token, US)
+        path = os.path.join(self.work, SAVE_NAME)
+        with open(path, "wb") as f:
+            f.write(desktop_file)
+        b.driver.find_element("id", "import-file").send_keys(path)
+        b.wait_for(lambda: b.js("return !document.getElementById('question').hidden"), "the question before importing")
+        b.driver.find_element("id", "question-no").click()
+        self.expect_stored("import-kept", self.saved["play"])
+        message = self.import_file(SAVE_NAME, desktop_file, answer="question-yes")
         if "Imported" not in message:
             raise Failure(f"import: the desktop's file was not taken ({message!r})")
         self.expect_stored("import", desktop_file)
+        if b.js(f"return localStorage.getItem('{SAVE_NAME}.unsaved')") is not None:
+            raise Failure("import: the dropped letters were kept")
         if self.export("export") != desktop_file:
             raise Failure("export: the downloaded file is not the stored game")
-        # The imported game is the one offered at the start.
-        self.play("imported", "Space shot:prompt C shot:continued", US, fresh=False, stored_file=desktop_file)
-        print("import/export: 3 other files refused, the desktop's file taken, exported back byte for byte, offered")
+        # The imported game starts at once at the title page, and is the one offered.
+        self.play("imported", "shot:title Space shot:prompt C shot:continued", US, fresh=False, stored_file=desktop_file)
+        print("import/export: 4 other files refused, asked first over unsaved letters, the desktop's file taken, "
+              "exported back byte for byte, offered at once")
 
     def page_keys(self):
         b = self.browser
@@ -285,6 +308,40 @@ class Test:
         self.expect_picture("keys-shortcuts", os.path.join(folder, "board.png"))
         print("keys: the game's keys kept from the browser, Ctrl/Alt/Meta shortcuts left to it")
 
+    def at_rest(self):
+        # With no key waiting the page has no timer and no animation frame pending, on every
+        # screen; a page that polls wakes many times a second.
+        b = self.browser
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
+        steps = [("title", None), ("continue-prompt", "Space"), ("board", "C"), ("solution", "\\"),
+                 ("board-again", "x"), ("save-prompt", "Esc"), ("farewell", "n")]
+        for screen, token in steps:
+            if token is not None:
+                self.type_token(token, US)
+            time.sleep(0.3)
+            before = b.wakes()
+            time.sleep(REST_SECONDS)
+            woken = b.wakes() - before
+            if woken:
+                raise Failure(f"rest: the page woke {woken} times in {REST_SECONDS} s on the {screen} screen")
+        print(f"rest: no timer or frame callback in {REST_SECONDS} s on each of {len(steps)} screens")
+
+    def click_on_cell(self):
+        # A mouse click on a white cell moves the cursor there as the arrow keys would: from the
+        # first cell (row 0, column 2) to row 2, column 4.
+        b = self.browser
+        self.fresh_page()
+        folder, _, _ = self.run_replay("click", "Space Right Right Down Down shot:clicked".split())
+        self.type_token("Space", US)
+        left, top, width, height = b.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                                        "return [r.left, r.top, r.width, r.height];")
+        x, y = left + (12 + 24 * 4 + 12) * width / 640, top + (59 + (16 + 24 * 2 + 12) * 420 / 479) * height / 480
+        for kind in ("mousePressed", "mouseReleased"):
+            b.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        self.expect_picture("click-clicked", os.path.join(folder, "clicked.png"))
+        print("click: a click on a cell moves the cursor there as the replay's arrow keys do")
+
     def leave_warning(self):
         # The page's beforeunload handler decides whether the browser asks before leaving.
         b = self.browser
@@ -304,6 +361,19 @@ class Test:
             time.sleep(0.15)
             if b.js(asks) != expected:
                 raise Failure(f"leave: after {token} leaving {'does not ask' if expected else 'asks'}")
+        # The next game begins without the last one's message; after N at its Save prompt the
+        # game is over and nothing is left to ask about.
+        if "saved" not in b.message():
+            raise Failure(f"leave: the save was not told ({b.message()!r})")
+        self.type_token("x", US)
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 480, "the next game")
+        if b.message():
+            raise Failure(f"leave: the last game's message stayed ({b.message()!r})")
+        for token in "Space C w Esc n".split():
+            self.type_token(token, US)
+        b.wait_for(lambda: b.js("return window.crosswordPicture.height") == 400, "the farewell screen")
+        if b.js(asks):
+            raise Failure("leave: after N at the Save prompt leaving still asks")
         print("leave: the page asks before leaving exactly while letters typed since the save are unsaved")
 
     def picture_scale(self):
@@ -321,6 +391,34 @@ class Test:
             if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
                 raise Failure(f"scale: in a {stage_w}x{stage_h} area the picture is {got}, not {want}")
         b.driver.set_window_size(1400, 1100)
+        # The browser's zoom (more device pixels to a CSS pixel) enlarges the picture.
+        widths = []
+        for ratio in (1, 1.75):
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": 1000, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
+            time.sleep(0.2)
+            widths.append(b.js("return document.getElementById('screen').getBoundingClientRect().width * devicePixelRatio"))
+        if widths[1] <= widths[0]:
+            raise Failure(f"scale: zoomed to 175 % the picture is {widths[1]:.0f} device pixels wide, not more than {widths[0]:.0f}")
+        # A long message beside the picture is shown whole, at 800 px and on a phone's width.
+        long = ("This browser did not store the game (QuotaExceededError); the game stored before is kept. "
+                "Export downloads the new one as a file.")
+        b.js("document.getElementById('message').textContent = arguments[0]", long)
+        for width, height, mobile in [(800, 600, False), (360, 640, True)]:
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+            time.sleep(0.2)
+            box, cut, picture = b.js(
+                "const m = document.getElementById('message'), r = m.getBoundingClientRect();"
+                "const c = document.getElementById('screen').getBoundingClientRect();"
+                "return [[r.left, r.top, r.right, r.bottom], m.scrollWidth > m.clientWidth || m.scrollHeight > m.clientHeight,"
+                "        [c.left, c.top, c.right, c.bottom]];")
+            inside = box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height
+            overlaps = box[1] < picture[3] - 0.5 and picture[1] < box[3] - 0.5 and box[0] < picture[2] and picture[0] < box[2]
+            if cut or not inside or overlaps:
+                raise Failure(f"message: at {width} px the message is not shown whole beside the picture ({box})")
+        b.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        b.js("document.getElementById('message').textContent = ''")
         # Full screen shows the picture alone, from the control and from Alt+Enter, and back.
         full = "return document.fullscreenElement === document.getElementById('stage')"
         b.driver.find_element("id", "full-screen").click()
@@ -333,7 +431,8 @@ class Test:
         b.wait_for(lambda: not b.js(full), "the window again")
         if b.driver.title != "DAVENFOLD Crossword":
             raise Failure(f"page title {b.driver.title!r}")
-        print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), full screen and back")
+        print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), larger when zoomed, "
+              "a long message whole, full screen and back")
 
 
 def main():
@@ -353,7 +452,9 @@ def main():
         test.refused_store()
         test.import_and_export()
         test.page_keys()
+        test.click_on_cell()
         test.leave_warning()
+        test.at_rest()
         test.picture_scale()
     except (Failure, AssertionError) as error:
         print(f"FAIL: {error}", file=sys.stderr)

@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Builds the web page into WEB_BUILD_DIR (tools/build_web.sh) and runs its test in headless
-# Chromium against crossword-replay. Fails, never skips, when the page cannot be built or the
-# browser cannot start.
+# The web page's tests in real browsers, each against crossword-replay. Installs nothing: a
+# browser, tool or compiler that is missing fails the test in one line naming its package
+# (./test.sh installs them).
 #
-#   browser_test.sh WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#   browser_test.sh build WEB_BUILD_DIR
+#       builds the page and the site into WEB_BUILD_DIR (tools/build_web.sh --no-install)
+#   browser_test.sh chromium|touch|firefox WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#       the keyboard test in Chromium, the touch-screen test in Chromium, the test in Firefox
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-web_build=$1
-replay=$2
-output=$3
-"$here/../../tools/build_web.sh" "$web_build" >"$web_build.log" 2>&1 || {
-  tail -n 30 "$web_build.log"
-  echo "FAIL: the web page did not build (log: $web_build.log)"
-  exit 1
-}
+source "$here/../../tools/ensure_packages.sh"
+what=$1
+web_build=$2
+chromium_packages=(chromium chromium-driver python3-selenium python3-pil)
+
+if [ "$what" = build ]; then
+  "$here/../../tools/build_web.sh" --no-install "$web_build" >"$web_build.log" 2>&1 || {
+    tail -n 30 "$web_build.log"
+    echo "FAIL: the web page did not build (log: $web_build.log)"
+    exit 1
+  }
+  exit 0
+fi
+replay=$3
+output=$4
 # Debian's python3, which has Debian's selenium and PIL.
-exec /usr/bin/python3 "$here/browser_test.py" "$web_build/crossword.html" "$replay" "$output"
+case "$what" in
+  chromium)
+    require_packages "${chromium_packages[@]}"
+    exec /usr/bin/python3 "$here/browser_test.py" "$web_build/crossword.html" "$replay" "$output"
+    ;;
+  touch)
+    require_packages "${chromium_packages[@]}"
+    exec /usr/bin/python3 "$here/touch_test.py" "$web_build/crossword.html" "$web_build/site" "$replay" "$output"
+    ;;
+  firefox)
+    require_packages firefox-esr nodejs python3-pil
+    if [ ! -d "$here/tools/node_modules/puppeteer-core" ]; then
+      echo "FAIL: missing npm tools in $here/tools/node_modules (./test.sh installs them)" >&2
+      exit 1
+    fi
+    exec /usr/bin/python3 "$here/firefox_test.py" "$web_build/crossword.html" "$replay" "$output"
+    ;;
+esac
+echo "usage: browser_test.sh build|chromium|touch|firefox ..." >&2
+exit 2

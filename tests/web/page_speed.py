@@ -1,20 +1,33 @@
 #!/usr/bin/python3
-# The web page's speed figures in headless Chromium: from a keydown to its changed pixels on
-# the canvas (letters, cursor moves, clue pages), from opening the file to the title page on
-# the canvas, and the page's size. Measurements, not a test: a missed target is shown.
+# The web page's speed figures in headless Chromium: from a keydown, and from a touch on a touch
+# key, to its changed pixels on the canvas; the page's wake-ups at rest on each screen; from
+# opening the file to the title page on the canvas, as it is and with the processor slowed 4x
+# (a phone's speed); the page's size; and Lighthouse's mobile scores for the served site
+# (compressed, as a real host serves it) and for the single page served as it is.
+# Measurements, not a test: a missed target is shown.
 #
-#   page_speed.py CROSSWORD_HTML [KEYS_PER_KIND]
+#   page_speed.py WEB_BUILD_DIR [KEYS_PER_KIND]      (WEB_BUILD_DIR as tools/build_web.sh wrote it)
 import gzip
+import json
 import os
+import shutil
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from browser import Browser  # noqa: E402
+from site_server import SiteServer  # noqa: E402
 
 FRAME_MS = 1000 / 60
 LOADS = 15
+REST_SECONDS = 10
+LIGHTHOUSE = os.path.join(HERE, "tools", "node_modules", "lighthouse", "cli", "index.js")
+# Lighthouse's scores vary from run to run with the machine's load: the median of these runs.
+LIGHTHOUSE_RUNS = 3
 
 # Each kind of key, as (key, code, virtual key code) presses that keep changing the picture.
 KINDS = {
@@ -22,6 +35,17 @@ KINDS = {
     "cursor move": [("ArrowRight", "ArrowRight", 39), ("ArrowDown", "ArrowDown", 40)],
     "clue page": [("+", "Equal", 187)],
 }
+# The screens at rest, each reached by one key from the one before (a stored game is offered).
+REST_SCREENS = [("title page", None), ("Continue/Renew prompt", (" ", "Space", 32)), ("board", ("c", "KeyC", 67)),
+                ("solution", ("\\", "Backslash", 220)), ("board again", ("x", "KeyX", 88)),
+                ("Save prompt", ("Escape", "Escape", 27)), ("farewell screen", ("n", "KeyN", 78))]
+STORED = "Q" * 125 + "\r\n 1 \r\n"
+
+
+def latest_shown(browser, before):
+    return browser.wait_for(
+        lambda: browser.js("const t = window.crosswordTiming; return t.shown.length > arguments[0] ? "
+                           "t.shown[t.shown.length - 1] : null;", before), "the picture after a key")
 
 
 def press_and_time(browser, key, code, key_code):
@@ -29,29 +53,43 @@ def press_and_time(browser, key, code, key_code):
     before = browser.js("return window.crosswordTiming.shown.length")
     text = key if len(key) == 1 else None
     browser.key(key, code, key_code, 8 if key == "+" else 0, text=text)
-    shown = browser.wait_for(
-        lambda: browser.js("const t = window.crosswordTiming; return t.shown.length > arguments[0] ? "
-                           "t.shown[t.shown.length - 1] : null;", before), "the picture after a key")
+    shown = latest_shown(browser, before)
     return shown["at"] - shown["keyDown"]
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        print("usage: page_speed.py CROSSWORD_HTML [KEYS_PER_KIND]", file=sys.stderr)
-        return 2
-    page = os.path.abspath(sys.argv[1])
-    per_kind = int(sys.argv[2]) if len(sys.argv) == 3 else 200
+def touch_and_time(browser, code):
+    """The times from a touch on a touch key to the end of the picture's update, in ms: from the
+    touch event's own time, and from the start of the page's handler (the browser delivers a
+    touch later than a key)."""
+    x, y = browser.js("const b = document.querySelector(`#pad button[data-code='${arguments[0]}']`)"
+                      ".getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2];", code)
+    before = browser.js("return window.crosswordTiming.shown.length")
+    browser.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    browser.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    shown = latest_shown(browser, before)
+    return shown["at"] - shown["keyDown"], shown["at"] - shown["handled"]
+
+
+def opening_times(browser, page):
+    opened = []
+    for _ in range(LOADS):
+        browser.driver.get("about:blank")
+        browser.open(page)
+        time.sleep(0.1)
+        first = browser.js("const t = window.crosswordTiming; return [t.shown.length, t.shown[0].at];")
+        if first[0] != 1:
+            raise SystemExit("the title page was not the page's first and only picture before a key")
+        opened.append(first[1])
+    return opened
+
+
+def keyboard_figures(page, per_kind):
     browser = Browser()
     try:
-        opened = []
-        for _ in range(LOADS):
-            browser.driver.get("about:blank")
-            browser.open(page)
-            time.sleep(0.1)
-            first = browser.js("const t = window.crosswordTiming; return [t.shown.length, t.shown[0].at];")
-            if first[0] != 1:
-                raise SystemExit("the title page was not the page's first and only picture before a key")
-            opened.append(first[1])
+        opened = opening_times(browser, page)
+        browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        slowed = opening_times(browser, page)
+        browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         browser.key(" ", "Space", 32, text=" ")
         time.sleep(0.3)
         latencies = {}
@@ -59,23 +97,117 @@ def main():
             latencies[kind] = [press_and_time(browser, *keys[i % len(keys)]) for i in range(per_kind)]
     finally:
         browser.close()
+    return opened, slowed, latencies
 
-    data = open(page, "rb").read()
-    print(f"{'figure':44} {'median':>10} {'p90':>10}  target")
-    for kind, times in latencies.items():
+
+def touch_figures(page, touches):
+    browser = Browser()
+    try:
+        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        browser.open(page)
+        touch_and_time(browser, "Space")
+        time.sleep(0.3)
+        letters = [f"Key{c}" for c in "QWERTYUIOPASDFGHJKLZXCVBNM"]
+        return [touch_and_time(browser, letters[i % len(letters)]) for i in range(touches)]
+    finally:
+        browser.close()
+
+
+def rest_figures(page):
+    """The page's timer and frame callbacks in REST_SECONDS on each screen."""
+    browser = Browser()
+    browser.count_wakes()
+    woken = []
+    try:
+        browser.open(page)
+        browser.js(f"localStorage.setItem('ruzud7.sav', btoa(arguments[0]))", STORED)
+        browser.open(page)
+        for screen, key in REST_SCREENS:
+            if key is not None:
+                browser.key(*key, text=key[0] if len(key[0]) == 1 else None)
+            time.sleep(0.5)
+            before = browser.wakes()
+            time.sleep(REST_SECONDS)
+            woken.append((screen, browser.wakes() - before))
+    finally:
+        browser.close()
+    return woken
+
+
+def lighthouse_once(url):
+    """Lighthouse's mobile performance and best-practices scores, and its paint times."""
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync"] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+    with tempfile.TemporaryDirectory() as work:
+        report = os.path.join(work, "report.json")
+        subprocess.run(["/usr/bin/node", LIGHTHOUSE, url, "--output=json", f"--output-path={report}",
+                        "--only-categories=performance,best-practices", "--quiet", "--chrome-flags=" + " ".join(flags)],
+                       check=True, env={**os.environ, "CHROME_PATH": os.environ.get("CROSSWORD_CHROMIUM", "/usr/bin/chromium")})
+        result = json.load(open(report))
+    scores = {name: round(category["score"] * 100) for name, category in result["categories"].items()}
+    paints = {name: result["audits"][name]["numericValue"] for name in ("first-contentful-paint", "largest-contentful-paint")}
+    return scores, paints
+
+
+def lighthouse(url):
+    """The median of LIGHTHOUSE_RUNS runs (by performance score), and the scores' range."""
+    runs = sorted((lighthouse_once(url) for _ in range(LIGHTHOUSE_RUNS)), key=lambda run: run[0]["performance"])
+    scores, paints = runs[len(runs) // 2]
+    return scores, paints, [run[0]["performance"] for run in runs]
+
+
+def row(figure, value, target, met):
+    print(f"{figure:58} {value:24}  {target}{'' if met else '  MISSED'}")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print("usage: page_speed.py WEB_BUILD_DIR [KEYS_PER_KIND]", file=sys.stderr)
+        return 2
+    build = os.path.abspath(sys.argv[1])
+    page = os.path.join(build, "crossword.html")
+    per_kind = int(sys.argv[2]) if len(sys.argv) == 3 else 200
+    opened, slowed, latencies = keyboard_figures(page, per_kind)
+    touches = touch_figures(page, per_kind)
+    woken = rest_figures(page)
+    served = SiteServer(os.path.join(build, "site"))
+    plain_folder = tempfile.mkdtemp(prefix="crossword-plain-")
+    shutil.copy(page, os.path.join(plain_folder, "index.html"))
+    plain = SiteServer(plain_folder)
+    try:
+        site = lighthouse(served.url)
+        plain_run = lighthouse(plain.url)
+    finally:
+        served.close()
+        plain.close()
+        shutil.rmtree(plain_folder, ignore_errors=True)
+
+    print(f"{'figure':58} {'median (p90)':24}  target")
+    touched = [("touch to canvas, letter, from the touch's time", [t[0] for t in touches]),
+               ("touch to canvas, letter, from the page's handler", [t[1] for t in touches])]
+    for kind, times in [(f"keydown to canvas, {kind}", times) for kind, times in latencies.items()] + touched:
         median = statistics.median(times)
-        p90 = statistics.quantiles(times, n=10)[-1]
-        mark = "" if median <= FRAME_MS / 8 else "  MISSED"
-        print(f"{'keydown to canvas, ' + kind + f' ({len(times)} keys)':44} {median:8.2f} ms {p90:7.2f} ms"
-              f"  <= 2.08 ms (1/8 frame){mark}")
-    median_open = statistics.median(opened)
-    mark = "" if median_open <= 300 else "  MISSED"
-    print(f"{f'file opened to title on the canvas ({LOADS} loads)':44} {median_open:8.1f} ms "
-          f"{statistics.quantiles(opened, n=10)[-1]:7.1f} ms  <= 300 ms{mark}")
+        row(f"{kind} ({len(times)})", f"{median:.2f} ms ({statistics.quantiles(times, n=10)[-1]:.2f} ms)",
+            "<= 2.08 ms (1/8 frame)", median <= FRAME_MS / 8)
+    for screen, count in woken:
+        row(f"wake-ups at rest in {REST_SECONDS} s, {screen}", str(count), "0", count == 0)
+    for what, times in [("file opened to title on the canvas", opened), ("the same, processor slowed 4x", slowed)]:
+        median = statistics.median(times)
+        row(f"{what} ({LOADS} loads)", f"{median:.1f} ms ({statistics.quantiles(times, n=10)[-1]:.1f} ms)",
+            "<= 300 ms", median <= 300)
+    data = open(page, "rb").read()
     packed = len(gzip.compress(data, 9))
-    mark = "" if len(data) <= 600 * 1024 and packed <= 200 * 1024 else "  MISSED"
-    print(f"{'crossword.html':44} {len(data) / 1024:7.1f} KB ({packed / 1024:.1f} KB gzipped)  "
-          f"<= 600 KB (200 KB gzipped){mark}")
+    row("crossword.html", f"{len(data) / 1024:.1f} KB ({packed / 1024:.1f} KB gz)", "<= 600 KB (200 KB gzipped)",
+        len(data) <= 600 * 1024 and packed <= 200 * 1024)
+    for what, (scores, paints, spread) in [("site/, compressed", site), ("crossword.html served as it is", plain_run)]:
+        row(f"Lighthouse mobile, {what}: performance", f"{scores['performance']} ({min(spread)}-{max(spread)})",
+            ">= 95", scores["performance"] >= 95)
+        row(f"Lighthouse mobile, {what}: best practices", str(scores["best-practices"]), "100",
+            scores["best-practices"] == 100)
+        row(f"Lighthouse mobile, {what}: first / largest paint",
+            f"{paints['first-contentful-paint'] / 1000:.1f} s / {paints['largest-contentful-paint'] / 1000:.1f} s", "", True)
     return 0
 
 

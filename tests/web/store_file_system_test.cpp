@@ -27,6 +27,10 @@ class FakeStore : public KeyValueStore {
     if (refuse) return false;
     return memory.Put(name, bytes);
   }
+  bool Remove(const std::string& name) override {
+    if (readAs == StoreRead::kUnavailable) return false;
+    return memory.Remove(name);
+  }
   std::optional<std::string> Value(const std::string& name) {
     std::string bytes;
     if (memory.Get(name, bytes) != StoreRead::kFound) return std::nullopt;
@@ -137,6 +141,22 @@ TEST(StoreFileSystemTest, HandlesAreCheckedAndTemporariesAreNotFiles) {
   EXPECT_EQ(fs.Remove(temporary), file_error::kNone);
   EXPECT_EQ(fs.Rename(temporary, "ruzud7.sav"), file_error::kFileNotFound);
   EXPECT_EQ(store.puts, 0);
+}
+
+TEST(StoreFileSystemTest, RemoveTakesAStoredValueAwayAndFailsWhenStorageIsOff) {
+  FakeStore store;
+  StoreFileSystem fs(store);
+  FileService files(fs);
+  ASSERT_EQ(Save(files, "KEPT"), file_error::kNone);
+  ASSERT_TRUE(store.Value("ruzud7.sav"));
+  EXPECT_EQ(fs.Remove("ruzud7.sav"), file_error::kNone);
+  EXPECT_FALSE(store.Value("ruzud7.sav"));
+  FileSystem::Handle reading = 0;
+  EXPECT_EQ(fs.OpenForReading("ruzud7.sav", reading), file_error::kFileNotFound);
+  // Nothing there is nothing to remove.
+  EXPECT_EQ(fs.Remove("ruzud7.sav"), file_error::kNone);
+  store.readAs = StoreRead::kUnavailable;
+  EXPECT_EQ(fs.Remove("ruzud7.sav"), file_error::kPermissionDenied);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class KeyValueStore {
   virtual StoreRead Get(const std::string& name, std::string& bytes) = 0;
   // Replaces the value in one step; on false the old value is still there.
   virtual bool Put(const std::string& name, std::string_view bytes) = 0;
+  // Removes the value, if there is one; false when the store cannot be reached.
+  virtual bool Remove(const std::string& name) = 0;
 };
 
 // A store in memory, for checking files before they are stored.
@@ -34,6 +36,10 @@ class MemoryStore : public KeyValueStore {
   }
   bool Put(const std::string& name, std::string_view bytes) override {
     values_[name] = std::string(bytes);
+    return true;
+  }
+  bool Remove(const std::string& name) override {
+    values_.erase(name);
     return true;
   }
 

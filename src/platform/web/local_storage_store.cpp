@@ -14,6 +14,8 @@ EM_JS(char*, StorageGet, (const char* name, int* status, int* length),
 EM_JS(int, StoragePut, (const char* name, const char* bytes, int length),
       { return Module.crosswordStoragePut(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + length)) ? 1 : 0; });
 
+EM_JS(int, StorageRemove, (const char* name), { return Module.crosswordStorageRemove(UTF8ToString(name)) ? 1 : 0; });
+
 namespace crossword::web {
 namespace {
 
@@ -43,5 +45,7 @@ StoreRead LocalStorageStore::Get(const std::string& name, std::string& bytes) {
 bool LocalStorageStore::Put(const std::string& name, std::string_view bytes) {
   return StoragePut(name.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0;
 }
+
+bool LocalStorageStore::Remove(const std::string& name) { return StorageRemove(name.c_str()) != 0; }
 
 }  // namespace crossword::web

@@ -11,6 +11,7 @@ class LocalStorageStore : public KeyValueStore {
  public:
   StoreRead Get(const std::string& name, std::string& bytes) override;
   bool Put(const std::string& name, std::string_view bytes) override;
+  bool Remove(const std::string& name) override;
 };
 
 }  // namespace crossword::web

@@ -1,7 +1,8 @@
-// The page around the game: the canvas and its scale, full screen, the progress value in
-// localStorage with Export and Import, messages beside the picture, the leave warning, and
-// the waits through which the game gives the browser its turn. Everything with game logic is
-// in the C++ host.
+// The page around the game: the canvas, its scale and the touch keys beside it, full screen,
+// the progress value in localStorage with Export and Import, messages and questions beside the
+// picture, the leave warning, the kept unsaved letters when the page is hidden, the service
+// worker of the served site, and the waits through which the game gives the browser its turn.
+// Everything with game logic is in the C++ host.
 (function () {
   'use strict';
   const kSaveName = 'ruzud7.sav';
@@ -11,48 +12,198 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', {alpha: false});
   const message = document.getElementById('message');
+  const loading = document.getElementById('loading');
 
   // Moments for the speed script: the latest keydown, and each picture put on the canvas.
-  const timing = {lastKeyDown: null, shown: []};
+  // `lastKeyDown` is the event's own time, `lastHandled` when the page's handler began.
+  const timing = {lastKeyDown: null, lastHandled: null, shown: []};
   window.crosswordTiming = timing;
-  window.addEventListener('keydown', (event) => { timing.lastKeyDown = event.timeStamp; }, true);
+  function noteInput(event) {
+    timing.lastKeyDown = event.timeStamp;
+    timing.lastHandled = performance.now();
+  }
+  window.addEventListener('keydown', noteInput, true);
 
+  Module.crosswordClearMessage = function () { tell(''); };
   function tell(text, problem) {
     message.textContent = text;
     message.classList.toggle('problem', !!problem);
   }
 
-  // --- The picture: the canvas's pixels are the game's; CSS scales them. -----------------
-  function layout() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = stage.clientWidth * ratio;
-    const height = stage.clientHeight * ratio;
-    // The largest whole multiple of 640x480 in device pixels; below that, as large as fits.
-    const scale = Math.floor(Math.min(width / kWidth, height / kHeight));
-    const fit = scale >= 1 ? scale : Math.min(width / kWidth, height / kHeight);
-    // The 640x400 text screen fills the same 4:3 area as the picture.
-    canvas.style.width = (Math.floor(kWidth * fit) / ratio) + 'px';
-    canvas.style.height = (Math.floor(kHeight * fit) / ratio) + 'px';
+  // --- The picture and the keys: where they go, and how large. ---------------------------
+  // The game's own pixels are kept in `picture`, at its size. The canvas on the page shows
+  // them at a whole multiple in each direction, nearest pixel first; where the place on the
+  // screen is not that multiple, the browser scales the rest smoothly, so that no stroke of a
+  // letter is lost and the text screen's rows stay even.
+  const picture = document.createElement('canvas');
+  picture.width = kWidth;
+  picture.height = kHeight;
+  const pictureContext = picture.getContext('2d', {alpha: false});
+  window.crosswordPicture = picture;  // the tests read the game's pixels from it
+  const pad = document.getElementById('pad');
+  const bar = document.getElementById('bar');
+  const keysControl = document.getElementById('keys');
+  const coarse = window.matchMedia('(pointer: coarse)');
+  // The keys' smallest and largest size: 10 columns and 4 rows, each at least 34 by 48 CSS px.
+  const kPadMinWidth = 10 * 34 + 9 * 3 + 6;
+  const kPadMinHeight = 4 * 48 + 3 * 3 + 6;
+  const kPadMaxWidth = 10 * 64;
+  const kPadMaxHeight = 4 * 72;
+  let padShown = coarse.matches;
+  let scaleX = 1;
+  let scaleY = 1;
+
+  function place(element, left, top, width, height) {
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    element.style.right = 'auto';
+    element.style.bottom = 'auto';
   }
+
+  // The area of the picture and of the keys: the keys below the picture or beside it,
+  // whichever leaves the picture larger.
+  function arrange() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight - bar.offsetHeight;
+    pad.hidden = !padShown;
+    keysControl.setAttribute('aria-pressed', String(padShown));
+    if (!padShown || document.fullscreenElement) {
+      place(stage, 0, 0, width, height);
+      return;
+    }
+    const below = Math.min(width / kWidth, (height - kPadMinHeight) / kHeight);
+    const beside = Math.min((width - kPadMinWidth) / kWidth, height / kHeight);
+    if (below >= beside) {
+      const pictureHeight = Math.floor(kHeight * Math.max(below, 0));
+      const padHeight = Math.min(height - pictureHeight, kPadMaxHeight);
+      const padWidth = Math.min(width, kPadMaxWidth);
+      place(stage, 0, 0, width, pictureHeight);
+      place(pad, Math.floor((width - padWidth) / 2), pictureHeight, padWidth, padHeight);
+    } else {
+      const pictureWidth = Math.floor(kWidth * Math.max(beside, 0));
+      const padWidth = Math.min(width - pictureWidth, kPadMaxWidth);
+      const padHeight = Math.min(height, kPadMaxHeight);
+      place(stage, 0, 0, pictureWidth, height);
+      place(pad, pictureWidth, Math.floor((height - padHeight) / 2), padWidth, padHeight);
+    }
+  }
+
+  function layout() {
+    arrange();
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(stage.clientWidth * ratio / kWidth, stage.clientHeight * ratio / kHeight);
+    // On a touch screen the picture fills its place. Elsewhere it is the largest whole multiple
+    // of 640x480 device pixels that fits, yet never smaller than 640x480 CSS pixels where that
+    // fits (so that the browser's zoom enlarges it); below that, as large as fits.
+    const scale = padShown && coarse.matches ? fit : Math.max(Math.floor(fit), Math.min(ratio, fit));
+    // The text screen (640x400) fills the same 4:3 area as the picture.
+    const width = Math.floor(kWidth * scale);
+    const height = Math.floor(kHeight * scale);
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+    scaleX = Math.max(1, Math.floor(width / picture.width));
+    scaleY = Math.max(1, Math.floor(height / picture.height));
+    canvas.classList.toggle('sharp', width === picture.width * scaleX && height === picture.height * scaleY);
+    if (canvas.width !== picture.width * scaleX || canvas.height !== picture.height * scaleY) {
+      canvas.width = picture.width * scaleX;
+      canvas.height = picture.height * scaleY;
+      copyRows(0, picture.height);
+    }
+  }
+
+  function copyRows(firstRow, rows) {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, firstRow, picture.width, rows, 0, firstRow * scaleY, canvas.width, rows * scaleY);
+  }
+
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
+  coarse.addEventListener('change', () => {
+    padShown = coarse.matches;
+    layout();
+  });
+  new ResizeObserver(layout).observe(bar);
+  keysControl.addEventListener('click', () => {
+    padShown = !padShown;
+    layout();
+    canvas.focus();
+  });
   layout();
 
-  let picture = null;
+  let frame = null;
   Module.crosswordShow = function (pointer, width, height, firstRow, rows) {
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      picture = null;
+    if (picture.width !== width || picture.height !== height) {
+      picture.width = width;
+      picture.height = height;
+      frame = null;
+      layout();
     }
-    if (picture === null || picture.data.buffer !== HEAPU8.buffer || picture.pointer !== pointer) {
-      picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
-      picture.pointer = pointer;
+    if (frame === null || frame.data.buffer !== HEAPU8.buffer || frame.pointer !== pointer) {
+      frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+      frame.pointer = pointer;
     }
-    context.putImageData(picture, 0, 0, 0, firstRow, width, rows || height);
-    timing.shown.push({keyDown: timing.lastKeyDown, at: performance.now()});
+    pictureContext.putImageData(frame, 0, 0, 0, firstRow, width, rows || height);
+    copyRows(firstRow, rows || height);
+    timing.shown.push({keyDown: timing.lastKeyDown, handled: timing.lastHandled, at: performance.now()});
+    loading.hidden = true;
     if (timing.shown.length > 1000) timing.shown.shift();
   };
+
+  // --- Touch keys and taps: each goes through the game's one key table. ------------------
+  // A touch key is dispatched as the keydown of the key it shows, so that the game takes it
+  // exactly as a physical key. Arrows and Erase repeat while held, as a keyboard's keys do.
+  const kRepeatDelay = 500;
+  const kRepeatInterval = 33;
+  let held = null;
+
+  function pressKey(button, repeat) {
+    window.dispatchEvent(new KeyboardEvent('keydown', {
+      key: button.dataset.key, code: button.dataset.code, shiftKey: button.dataset.shift !== undefined,
+      repeat: repeat, bubbles: true, cancelable: true}));
+  }
+  function release() {
+    if (held === null) return;
+    clearTimeout(held.timer);
+    clearInterval(held.timer);
+    held.button.classList.remove('pressed');
+    held = null;
+  }
+  pad.addEventListener('pointerdown', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    const handled = performance.now();
+    event.preventDefault();
+    release();
+    button.classList.add('pressed');
+    held = {button: button, timer: null};
+    if (button.dataset.repeat !== undefined) {
+      held.timer = setTimeout(() => {
+        if (held !== null) held.timer = setInterval(() => pressKey(button, true), kRepeatInterval);
+      }, kRepeatDelay);
+    }
+    pressKey(button, false);
+    timing.lastKeyDown = event.timeStamp;
+    timing.lastHandled = handled;
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, release);
+  pad.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A button worked from the keyboard or by assistive technology: one press.
+  pad.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (button && event.detail === 0) pressKey(button, false);
+  });
+
+  // A tap or a click on the picture: the game moves the cursor to the cell there.
+  canvas.addEventListener('pointerdown', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * picture.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * picture.height / box.height);
+    noteInput(event);
+    _crossword_tap(x, y);
+  });
+  stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // --- Full screen: the picture alone; the browser's F11 works as well. ------------------
   Module.crosswordToggleFullScreen = function () {
@@ -69,10 +220,15 @@
 
   // --- Waiting for keys. ----------------------------------------------------------------
   let wake = null;
+  // A negative wait has no timer: only a key or a tap ends it, so that a page at rest sleeps.
   Module.crosswordWait = function (milliseconds) {
     return new Promise((resolve) => {
-      const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
-      wake = () => { clearTimeout(timer); wake = null; resolve(); };
+      const timer = milliseconds >= 0 ? setTimeout(() => { wake = null; resolve(); }, milliseconds) : null;
+      wake = () => {
+        if (timer !== null) clearTimeout(timer);
+        wake = null;
+        resolve();
+      };
     });
   };
   Module.crosswordWake = function () {
@@ -126,18 +282,31 @@
     return pointer;
   };
 
+  // The progress file is the player's save, told beside the picture; the kept unsaved letters
+  // beside it are the game's own business (a failure to keep them is in the console).
   Module.crosswordStoragePut = function (name, bytes) {
     const copy = new Uint8Array(bytes);
     try {
       window.localStorage.setItem(name, toBase64(copy));
     } catch (error) {
+      if (name !== kSaveName) return false;
       refused = copy;
       tell('This browser did not store the game (' + (error.name || error) +
            '); the game stored before is kept. Export downloads the new one as a file.', true);
       return false;
     }
+    if (name !== kSaveName) return true;
     refused = null;
     tell('Game saved in this browser.');
+    return true;
+  };
+
+  Module.crosswordStorageRemove = function (name) {
+    try {
+      window.localStorage.removeItem(name);
+    } catch (error) {
+      return false;
+    }
     return true;
   };
 
@@ -173,6 +342,10 @@
     importFile.value = '';
     canvas.focus();
     if (!file) return;
+    if (file.size > _crossword_import_limit()) {
+      tell(file.name + ' is too large to be a progress file; the stored game is kept.', true);
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const pointer = _malloc(Math.max(bytes.length, 1));
     HEAPU8.set(bytes, pointer);
@@ -182,6 +355,10 @@
       tell(file.name + ' is not a progress file; the stored game is kept.', true);
       return;
     }
+    if (unsaved && !await ask('Importing ' + file.name + ' drops the letters typed since the last save.',
+                              'Import', 'Keep playing')) {
+      return;
+    }
     try {
       window.localStorage.setItem(kSaveName, toBase64(bytes));
     } catch (error) {
@@ -189,8 +366,27 @@
       return;
     }
     refused = null;
-    tell('Imported ' + file.name + ': the game offers it when it next starts.');
+    // The imported game starts at once, so that no later save overwrites it unseen.
+    tell('Imported ' + file.name + '.');
+    _crossword_restart();
   });
+
+  // --- Served as a site: kept for offline play, and its storage kept from eviction. -----
+  if (document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol)) {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        tell('This page could not be kept for offline play (' + (error.name || error) + ').', true);
+      });
+    }
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persisted().then((persisted) => persisted || navigator.storage.persist()).then((granted) => {
+        if (!granted) {
+          tell('This browser may clear the stored game when it runs short of space; ' +
+               'Export keeps a copy as a file.', true);
+        }
+      }).catch(() => {});
+    }
+  }
 
   // --- Leaving and ending. --------------------------------------------------------------
   let unsaved = false;
@@ -201,9 +397,52 @@
     event.returnValue = '';
   });
 
+  // A phone may discard a hidden page without beforeunload: the letters typed since the last
+  // save are kept beside the stored game now, and offered when the page next starts.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') _crossword_page_hidden();
+  });
+  window.addEventListener('pagehide', () => _crossword_page_hidden());
+
   const hint = document.getElementById('hint');
   Module.crosswordSetFarewell = function (shown) {
-    hint.textContent = shown ? 'Press a key for a new game.' : '';
+    hint.textContent = shown ? 'Press a key or tap the picture for a new game.' : '';
+  };
+
+  // --- Questions beside the picture. ----------------------------------------------------
+  const question = document.getElementById('question');
+  const questionText = document.getElementById('question-text');
+  const questionYes = document.getElementById('question-yes');
+  const questionNo = document.getElementById('question-no');
+  // While a question is open, keys work its buttons and do not reach the game.
+  window.addEventListener('keydown', (event) => {
+    if (!question.hidden) event.stopImmediatePropagation();
+  }, true);
+  // Shows a question with two answers; resolves to true for the first.
+  function ask(text, yes, no) {
+    questionText.textContent = text;
+    questionYes.textContent = yes;
+    questionNo.textContent = no;
+    question.hidden = false;
+    loading.hidden = true;
+    questionYes.focus();
+    return new Promise((resolve) => {
+      const answer = (value) => {
+        questionYes.onclick = questionNo.onclick = null;
+        question.hidden = true;
+        canvas.focus();
+        resolve(value);
+      };
+      questionYes.onclick = () => answer(true);
+      questionNo.onclick = () => answer(false);
+    });
+  }
+  Module.crosswordAskRestoreUnsaved = async function () {
+    return await ask('Letters typed after the last save were kept when this page was last closed.',
+                     'Restore', 'Discard') ? 1 : 0;
+  };
+  Module.crosswordTellUnsavedDamaged = function () {
+    tell('The letters kept from the last visit were damaged and have been dropped.', true);
   };
 
   // A failure the program cannot recover from; the page says so instead of stopping quietly.

@@ -71,7 +71,9 @@ int StoreFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int StoreFileSystem::Remove(const std::string& name) {
-  return written_.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;
+  // A temporary file is the file system's own; any other name is a stored value.
+  if (written_.erase(name) == 1) return file_error::kNone;
+  return store_.Remove(name) ? file_error::kNone : file_error::kPermissionDenied;
 }
 
 }  // namespace crossword::web

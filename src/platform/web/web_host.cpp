@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
+#include "board/board_screen.h"
+#include "lifecycle/unsaved_letters.h"
+#include "platform/web/cell_tap.h"
+#include "platform/web/wait_time.h"
+
 // The page's side, in page.js (C functions: outside any namespace).
 
-// Suspends the game until a key or a click wakes it, or `milliseconds` have passed.
+// Suspends the game until a key or a click wakes it, or `milliseconds` have passed (with
+// kNoTimer, only a key or a click ends it).
 EM_ASYNC_JS(void, WaitForWake, (int milliseconds), { await Module.crosswordWait(milliseconds); });
 
 EM_JS(void, WakeGame, (), { Module.crosswordWake(); });
@@ -20,19 +26,15 @@ EM_JS(void, ToggleFullScreen, (), { Module.crosswordToggleFullScreen(); });
 
 EM_JS(void, SetFarewellShown, (int shown), { Module.crosswordSetFarewell(shown != 0); });
 
+EM_JS(void, ClearMessage, (), { Module.crosswordClearMessage(); });
+
 namespace crossword::web {
-namespace {
-
-// How long the farewell screen sleeps between looks at whether it was dismissed; a key or a
-// click ends the sleep at once.
-constexpr int kDismissalSlice = 1000;
-
-}  // namespace
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
-  TrackUnsavedLetters();
-  if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(static_cast<int>(timeout.count()));
+  // The game changes the board only between two looks for a key.
+  if (game_ != nullptr) TellUnsaved(HasUnsavedLetters(*game_));
+  if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
 
 bool WebHost::KeyDown(const DomKey& key) {
@@ -52,21 +54,45 @@ bool WebHost::KeyDown(const DomKey& key) {
   return input.taken;
 }
 
-void WebHost::Click() {
-  if (!awaitingDismissal_) return;
-  dismissed_ = true;
-  WakeGame();
+void WebHost::Tap(int x, int y) {
+  if (awaitingDismissal_) {
+    dismissed_ = true;
+    WakeGame();
+    return;
+  }
+  // Only while the board waits for the next key, with none queued, is the cursor's cell the one
+  // the arrows start from; a prompt or the solution would take them as answers.
+  if (game_ == nullptr || !game_->keyboard.Polling() || queue_.Size() != 0) return;
+  if (display_.Mode() != DisplayMode::kGraphics) return;
+  const int cell = CellAtScreenPixel(x, y);
+  for (const Arrow arrow : ArrowsToCell(game_->board.cursorCell, cell)) {
+    const std::string_view name = ArrowKeyName(arrow);
+    KeyDown(DomKey{name, name});
+  }
 }
 
 void WebHost::AwaitDismissal() {
   PresentIfChanged();
-  TrackUnsavedLetters();
+  // The game is over: whatever was not saved, the player chose so.
+  TellUnsaved(false);
   awaitingDismissal_ = true;
   dismissed_ = false;
   SetFarewellShown(1);
-  while (!dismissed_) WaitForWake(kDismissalSlice);
+  while (!dismissed_) WaitForWake(kNoTimer);
   SetFarewellShown(0);
   awaitingDismissal_ = false;
+  // The last game's messages beside the picture do not stay into the next.
+  if (!restart_) ClearMessage();
+}
+
+void WebHost::Restart() {
+  restart_ = true;
+  if (awaitingDismissal_) {
+    dismissed_ = true;
+  } else {
+    queue_.Push({KeyEvent::Kind::kTerminate, 0});
+  }
+  WakeGame();
 }
 
 void WebHost::PresentIfChanged() {
@@ -90,16 +116,7 @@ void WebHost::PresentIfChanged() {
   if (last >= first) ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
 }
 
-void WebHost::TrackUnsavedLetters() {
-  if (board_ == nullptr) return;
-  // A load or a save makes the board's letters the stored ones; the game changes the board
-  // only between two looks for a key, so this is the first moment to take them.
-  if (files_.Reads() != reads_ || files_.Stores() != stores_) {
-    reads_ = files_.Reads();
-    stores_ = files_.Stores();
-    savedLetters_ = board_->letters;
-  }
-  const bool unsaved = board_->letters != savedLetters_;
+void WebHost::TellUnsaved(bool unsaved) {
   if (unsaved != unsaved_ || !unsavedTold_) SetUnsaved(unsaved ? 1 : 0);
   unsaved_ = unsaved;
   unsavedTold_ = true;

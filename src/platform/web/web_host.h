@@ -1,63 +1,64 @@
 // The browser host: the game's picture on the page's canvas, keys from the page's keydown
-// events, waits that give the browser its turn (the game's flow is suspended and resumed
-// around them), and whether the board holds letters not yet saved, for the page's leave
-// warning.
+// events and its touch keys, a tap on a cell as the arrow keys that reach it, waits that give
+// the browser its turn (the game's flow is suspended and resumed around them), and whether the
+// board holds letters not yet saved, for the page's leave warning.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 
 #include "display/display.h"
 #include "display/frame.h"
 #include "display/host.h"
 #include "display/key_queue.h"
 #include "platform/web/frame_pixels.h"
-#include "platform/web/store_file_system.h"
 #include "platform/web/web_keys.h"
-#include "play/board_state.h"
+#include "play/game.h"
 
 namespace crossword::web {
 
 class WebHost : public Host {
  public:
-  WebHost(Display& display, KeyQueue& queue, const StoreFileSystem& files)
-      : display_(display), queue_(queue), files_(files) {}
+  WebHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
 
-  // The board whose letters the leave warning watches; the game is made after its host.
-  void WatchBoard(const BoardState& board) { board_ = &board; }
+  // The game whose board taps move on and whose letters the leave warning watches; the game
+  // is made after its host.
+  void WatchGame(const Game& game) { game_ = &game; }
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
 
-  // One keydown of the page; returns whether the browser's own action for it is prevented.
+  // One keydown of the page (a physical key, or a touch key dispatched as one); returns
+  // whether the browser's own action for it is prevented.
   bool KeyDown(const DomKey& key);
-  // A click on the picture.
-  void Click();
-  // Keeps showing the picture the game left until a key or a click.
+  // A tap or a click on the picture at picture pixel (x, y): on the board, while the game
+  // waits for the next key of play, the arrow keys that take the cursor to the cell there; on
+  // the farewell screen, the end of its wait.
+  void Tap(int x, int y);
+  // Keeps showing the picture the game left until a key or a tap.
   void AwaitDismissal();
+  // Ends the game now, wherever it is, without a farewell wait, so that the next one starts
+  // at the title page (an Import has replaced the stored game).
+  void Restart();
+  bool RestartRequested() const { return restart_; }
 
  private:
   void PresentIfChanged();
-  void TrackUnsavedLetters();
+  void TellUnsaved(bool unsaved);
 
   // The host takes the display's record of changed pixels as it shows them.
   Display& display_;
   KeyQueue& queue_;
-  const BoardState* board_ = nullptr;
-  const StoreFileSystem& files_;
+  const Game* game_ = nullptr;
 
   Frame frame_;
   FramePixels pixels_;
   bool presented_ = false;
 
-  // The letters as last loaded or saved, and the file counts when they were taken.
-  decltype(BoardState::letters) savedLetters_{};
-  std::uint64_t reads_ = 0;
-  std::uint64_t stores_ = 0;
   bool unsaved_ = false;
   bool unsavedTold_ = false;  // whether the page was told since this host began
 
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
+  bool restart_ = false;
 };
 
 }  // namespace crossword::web

@@ -1,5 +1,7 @@
 // The game as a web page: runs game after game on the page's canvas, each to its farewell
-// screen and a key. The progress file is the localStorage value "ruzud7.sav".
+// screen and a key. The progress file is the localStorage value "ruzud7.sav"; the letters
+// typed since the last save are kept beside it in "ruzud7.sav.unsaved" when the page is
+// hidden, and offered at the next start.
 //
 // A failure that cannot happen in a correct program aborts the module; the page shows it.
 
@@ -12,7 +14,9 @@
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
+#include "lifecycle/unsaved_letters.h"
 #include "platform/web/local_storage_store.h"
+#include "platform/web/page_questions.h"
 #include "platform/web/progress_check.h"
 #include "platform/web/store_file_system.h"
 #include "platform/web/web_host.h"
@@ -22,8 +26,10 @@ namespace {
 
 using namespace crossword;
 
-// The host of the game now running, for the page's event callbacks.
+// The host and the game now running, for the page's event callbacks.
 web::WebHost* current = nullptr;
+Game* currentGame = nullptr;
+web::PageQuestions questions;
 
 EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* /*userData*/) {
   if (current == nullptr) return EM_FALSE;
@@ -32,25 +38,30 @@ EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void*
   return current->KeyDown(key) ? EM_TRUE : EM_FALSE;
 }
 
-EM_BOOL OnMouseDown(int /*eventType*/, const EmscriptenMouseEvent* /*event*/, void* /*userData*/) {
-  if (current != nullptr) current->Click();
-  return EM_FALSE;
-}
-
 void RunOneGame(web::LocalStorageStore& store) {
   Display display;
   KeyQueue queue;
   web::StoreFileSystem fileSystem(store);
   FileService files(fileSystem);
-  web::WebHost host(display, queue, fileSystem);
+  web::WebHost host(display, queue);
   // A page cannot read or set the keyboard's lock keys: the game's own byte starts with both
   // off and follows the lock keys pressed on the page.
   Keyboard keyboard(queue, host, 0);
   Game game{display, keyboard, files};
-  host.WatchBoard(game.board);
+  game.questions = &questions;
+  game.keepsUnsavedLetters = true;
+  host.WatchGame(game);
   current = &host;
+  currentGame = &game;
   RunGame(game);
-  host.AwaitDismissal();
+  // The game is over: what it did not save, the player chose not to.
+  currentGame = nullptr;
+  // A restart comes from the player's Import: the letters it replaces were theirs to drop.
+  if (host.RestartRequested()) {
+    DropUnsavedLetters(game);
+  } else {
+    host.AwaitDismissal();
+  }
   current = nullptr;
 }
 
@@ -62,9 +73,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int crossword_is_progress_file(const char* bytes
   return web::IsProgressFile(std::string_view(bytes, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 
+// The largest file that Import takes; the page checks a file's size before it copies it.
+extern "C" EMSCRIPTEN_KEEPALIVE int crossword_import_limit() { return static_cast<int>(web::kImportLimit); }
+
+// An Import replaced the stored game: the game now running ends, and the next one offers it.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossword_restart() {
+  if (current != nullptr) current->Restart();
+}
+
+// A tap or a click on the picture, at picture pixel (x, y).
+extern "C" EMSCRIPTEN_KEEPALIVE void crossword_tap(int x, int y) {
+  if (current != nullptr) current->Tap(x, y);
+}
+
+// The page is being hidden (a phone may discard it without a word): the letters typed since the
+// last save are kept beside the progress file now.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossword_page_hidden() {
+  if (currentGame != nullptr) KeepUnsavedLetters(*currentGame);
+}
+
 int main() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKeyDown);
-  emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, OnMouseDown);
   web::LocalStorageStore store;
   for (;;) RunOneGame(store);
 }
