@@ -6,6 +6,7 @@
 #include "data/publisher_texts.h"
 #include "lifecycle/progress_file.h"
 #include "lifecycle/prompt.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -67,11 +68,13 @@ int EndGame(Game& game) {
     game.keyboard.WriteKeyboardFlags(game.keyboard.ReadKeyboardFlags() ^ kNumLockBit);
   }
   ShowFarewellScreen(game.display);
+  TellScreenShown(game.observer, Screen::kFarewell);
   return 0;
 }
 
 int QuitGame(Game& game) {
   ShowPrompt(game, data::SavePrompt);
+  TellScreenShown(game.observer, Screen::kSave);
   // Only Y or N answers; a close request is no answer, a termination ends without saving.
   const char answer = WaitForAnswer(game, 'Y', 'N', PromptClose::kIgnored);
   if (answer == 'Y') SaveProgress(game);

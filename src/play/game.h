@@ -17,6 +17,7 @@
 namespace crossword {
 
 class ProgressQuestions;
+class ScreenObserver;
 
 inline constexpr int kClueCount = 29;
 inline constexpr const char* kSaveFileName = "ruzud7.sav";
@@ -59,6 +60,8 @@ struct Game {
   ProgressQuestions* questions = nullptr;
   // The failure number of a progress file that was there at start-up but could not be read.
   int unreadableProgress = 0;
+  // Told of each screen and board key, for the words beside the picture; none: no one is told.
+  ScreenObserver* observer = nullptr;
 
   // The integer variables a stroke macro can name; the handle is the index.
   std::span<const std::int16_t> StrokeVariables() const { return {&glyphColour, 1}; }

@@ -4,6 +4,7 @@
 #include "board/solution_view.h"
 #include "play/clue_panel.h"
 #include "play/cursor.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 
@@ -61,6 +62,7 @@ void DispatchKey(Game& game, const std::string& key) {
 }
 
 void RunMainLoop(Game& game) {
+  TellScreenShown(game.observer, Screen::kBoard);
   while (game.quitRequested == 0) {
     std::string key = game.keyboard.PollKey();
     // A termination cannot wait for an answer: the run ends at once, without saving.
@@ -74,7 +76,9 @@ void RunMainLoop(Game& game) {
       key = game.escKey;
       game.closedByHost = 1;
     }
-    DispatchKey(game, UpperCaseKey(key));
+    key = UpperCaseKey(key);
+    DispatchKey(game, key);
+    if (game.observer != nullptr) game.observer->BoardKeyDone(key);
   }
 }
 
