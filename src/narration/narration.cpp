@@ -19,6 +19,18 @@ std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
   }
 }
 
+std::string_view ScreenName(Screen screen) {
+  switch (screen) {
+    case Screen::kTitle: return "title page";
+    case Screen::kBoard: return "board";
+    case Screen::kContinueOrRenew: return "Continue or Renew question";
+    case Screen::kSave: return "Save question";
+    case Screen::kSolution: return "solution";
+    case Screen::kFarewell: return "farewell screen";
+  }
+  return {};
+}
+
 Narration::Seen Narration::Look() const {
   return {board_.cursorCell, board_.acrossActive, board_.acrossIndex, board_.downIndex};
 }

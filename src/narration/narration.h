@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "display/key_queue.h"
 #include "play/board_state.h"
@@ -34,6 +35,9 @@ enum class SpeechRequest : std::uint8_t {
 
 // The speech request a key event stands for, if it is one of the speech keys.
 std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event);
+
+// The screen's name as a page title or a picture's name says it ("title page", "board").
+std::string_view ScreenName(Screen screen);
 
 class Narration : public ScreenObserver {
  public:

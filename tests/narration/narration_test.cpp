@@ -268,7 +268,9 @@ TEST(CellWordsTest, EveryCellLiesInTheWordsThatCrossIt) {
     if (words.acrossClue != 0) {
       EXPECT_EQ(WordOfClue(Direction::kAcross, words.acrossClue).cells[words.acrossPosition - 1], cell);
     }
-    if (words.downClue != 0) EXPECT_EQ(WordOfClue(Direction::kDown, words.downClue).cells[words.downPosition - 1], cell);
+    if (words.downClue != 0) {
+      EXPECT_EQ(WordOfClue(Direction::kDown, words.downClue).cells[words.downPosition - 1], cell);
+    }
   }
   EXPECT_THROW(WordsOfCell(0), ProgrammingError);
   EXPECT_THROW(WordOfClue(Direction::kDown, 30), ProgrammingError);

@@ -14,6 +14,7 @@
 #include "platform/web/frame_pixels.h"
 #include "platform/web/store_file_system.h"
 #include "platform/web/web_keys.h"
+#include "narration/narration.h"
 #include "play/board_state.h"
 
 namespace crossword::web {
@@ -27,6 +28,8 @@ class WebHost : public Host {
   void WatchBoard(const BoardState& board) { board_ = &board; }
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  // The speech keys go to `narration`, never to the game; Tab follows the screen it names.
+  void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 
   // One keydown of the page; returns whether the browser's own action for it is prevented.
   bool KeyDown(const DomKey& key);
@@ -56,6 +59,7 @@ class WebHost : public Host {
   bool unsaved_ = false;
   bool unsavedTold_ = false;  // whether the page was told since this host began
 
+  Narration* narration_ = nullptr;
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
 };

@@ -12,6 +12,8 @@
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
+#include "narration/narration.h"
+#include "platform/web/live_words.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/progress_check.h"
 #include "platform/web/store_file_system.h"
@@ -48,6 +50,11 @@ void RunOneGame(web::LocalStorageStore& store) {
   Keyboard keyboard(queue, host, 0);
   Game game{display, keyboard, files};
   host.WatchBoard(game.board);
+  web::LiveWords words;
+  Narration narration(game.board, words);
+  words.Watch(narration);
+  game.observer = &narration;
+  host.TakeSpeechKeys(narration);
   current = &host;
   RunGame(game);
   host.AwaitDismissal();
