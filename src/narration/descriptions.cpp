@@ -132,8 +132,8 @@ void AppendLines(std::string& out, std::string_view separator, const Lines& line
 std::string TitleText() {
   std::string out(data::kTitleLettering);
   out += '.';
-  for (const std::string_view line : {data::kTitleVolume.text, data::kTitleDate.text, data::kTitlePublication.text,
-                                      data::TitleOwnershipLine}) {
+  for (const std::string_view line :
+       {data::kTitleVolume.text, data::kTitleDate.text, data::kTitlePublication.text, data::TitleOwnershipLine}) {
     out += ' ';
     AppendCollapsed(out, line);
     out += '.';

@@ -85,7 +85,8 @@ const std::string kTitle =
 const std::string kStartCell =
     "Row 1, column 3: empty. 1 Across, letter 1 of 4: blank, blank, blank, blank. 1 Down, letter 1 of 6: blank, "
     "blank, blank, blank, blank, blank.";
-const std::string kArrival = "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " F1 for help.";
+const std::string kArrival =
+    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " F1 for help.";
 const std::string kSave = "! Want To Save? Press Y to save the game or N to leave without saving.";
 const std::string kFarewell =
     "The DAVENFOLD Crossword. Published Every Monday by Brindlemoor Press, 14 Thimblewood Lane, Quillhaven QH1 "
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     KeySequences, NarrationTableTest,
     ::testing::Values(
         NarrationCase{"TitlePage", {}, {kTitle}, true},
-        NarrationCase{"FunctionKeysDoNotLeaveTheTitlePage", {"F2", "F1"}, {kTitle, kTitle, kTitle + " " + kSpeechKeys}, true},
+        NarrationCase{
+            "FunctionKeysDoNotLeaveTheTitlePage", {"F2", "F1"}, {kTitle, kTitle, kTitle + " " + kSpeechKeys}, true},
         NarrationCase{"Board", {"x"}, {}},
         NarrationCase{"MoveRight",
                       {"x", "Right"},

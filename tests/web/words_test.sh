@@ -13,6 +13,6 @@ replay=$2
   echo "FAIL: the web page did not build (log: $web_build.words.log)"
   exit 1
 }
-command -v node >/dev/null || { echo "FAIL: node is missing: install the Debian package nodejs"; exit 1; }
+[ -x /usr/bin/node ] || { echo "FAIL: /usr/bin/node is missing: install the Debian package nodejs"; exit 1; }
 # Debian's python3, which has Debian's selenium.
 exec /usr/bin/python3 "$here/words_test.py" "$web_build/crossword.html" "$replay" "$here/tools"
