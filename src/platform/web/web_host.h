@@ -11,10 +11,10 @@
 #include "display/frame.h"
 #include "display/host.h"
 #include "display/key_queue.h"
+#include "narration/narration.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/store_file_system.h"
 #include "platform/web/web_keys.h"
-#include "narration/narration.h"
 #include "play/board_state.h"
 
 namespace crossword::web {
