@@ -151,11 +151,7 @@ std::string PromptText(const std::array<std::string_view, N>& lines, std::string
   // The last line with text is the answer keys ("C/R"), said in words instead.
   const auto last = std::find_if(lines.rbegin(), lines.rend(),
                                  [](std::string_view line) { return line.find_first_not_of(' ') != line.npos; });
-  for (auto line = lines.begin(); line != last.base() - 1; ++line) {
-    if (line->find_first_not_of(' ') == std::string_view::npos) continue;
-    if (!out.empty()) out += ' ';
-    AppendCollapsed(out, *line);
-  }
+  AppendLines(out, " ", std::span(lines.begin(), last.base() - 1));
   if (out.back() != '?') out += '?';
   AppendSentence(out, answer);
   return out;
