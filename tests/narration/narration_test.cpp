@@ -118,6 +118,8 @@ TEST_P(NarrationTableTest, SaysWhatThePictureShows) {
   EXPECT_EQ(said, c.said);
 }
 
+// The long sentences are split over lines, which the missing-comma check takes for a fault.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, NarrationTableTest,
     ::testing::Values(
@@ -189,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrationCase{"QuitWithoutSaving", {"x", "Esc", "F2", "N"}, {kSave, kSave, kFarewell}},
         NarrationCase{"QuitAndSave", {"x", "Esc", "Y"}, {kSave, kFarewell}}),
     [](const ::testing::TestParamInfo<NarrationCase>& info) { return std::string(info.param.name); });
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 TEST(NarrationTest, SavedGameAsksThenComesBackToItsLetters) {
   SpokenRun first({"x", "Right", "A", "Esc", "Y"});
