@@ -147,8 +147,20 @@ class Test:
         names = b.js("return [...document.querySelectorAll('#bar button')].map((e) => e.textContent.trim())")
         if not all(names):
             raise Failure(f"a button without a name: {names}")
-        b.js("document.getElementById('screen').focus()")
-        print("tab: on the board Tab reaches the buttons, each with a name")
+        # At a button a letter is not the game's; Escape gives the keys back to the picture.
+        board = self.live()[0]
+        b.key("q", "KeyQ", 81, 0, text="q")
+        time.sleep(0.3)
+        if self.live()[0] != board:
+            raise Failure(f"a letter typed at a button reached the game: {self.live()[0]!r}")
+        b.key("Escape", "Escape", 27)
+        focused = b.js("return document.activeElement.id")
+        if focused != "screen":
+            raise Failure(f"Escape at a button gave the focus to {focused!r}, not the picture")
+        b.key("w", "KeyW", 87, 0, text="w")
+        self.expect_words(replay_words(self.replay, ["x", "w"], self.work)[-1], "w after Escape")
+        print("tab: on the board Tab reaches the buttons, each with a name; their keys stay theirs, "
+              "Escape goes back")
 
     def lighthouse(self):
         report = os.path.join(self.work, "lighthouse.json")

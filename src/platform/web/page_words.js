@@ -1,6 +1,7 @@
 // The words beside the picture: the live region that takes one message per key (assertive for
 // a question the player must answer), the canvas's name and the page's title, which say the
-// screen that is up. The messages come from the game's own description of its state.
+// screen that is up, and the keys at the buttons that Tab reaches. The messages come from the
+// game's own description of its state.
 (function () {
   'use strict';
   const words = document.getElementById('words');
@@ -16,4 +17,16 @@
       document.title = kPageTitle + ' \u2013 ' + screen;
     }
   };
+
+  // Keys pressed while a button beside the picture has the focus (Tab took it there) are the
+  // button's, never the game's; Escape gives the focus back to the picture.
+  window.addEventListener('keydown', (event) => {
+    const focused = document.activeElement;
+    if (!focused || focused === canvas || focused === document.body) return;
+    if (event.key === 'Escape') {
+      canvas.focus();
+      event.preventDefault();
+    }
+    event.stopImmediatePropagation();
+  }, true);
 })();
