@@ -3,8 +3,9 @@
 # speaking through the real speech-dispatcher client to a private speech-dispatcher whose
 # output module writes to a file instead of a sound device. After each key the messages the
 # server logged ("Queueing message |...|") must be crossword-replay's words for the same keys,
-# in order. The end of speech is never waited for. Without speech-dispatcher the window says
-# so in one line and plays on.
+# in order. The end of speech is never waited for. Where speech-dispatcher cannot run, a fake
+# server (fake_speechd.py) answers the client in its place. Without speech-dispatcher the
+# window says so in one line and plays on.
 #
 #   speech_test.sh CROSSWORD CROSSWORD_REPLAY
 #
@@ -58,12 +59,24 @@ cat >"$work/conf/modules/file.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
 AddVoice "en" "MALE1" "default"
 CONF
-speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$work/speechd.sock" ] || fail "the private speech-dispatcher did not start: $(tail -n 5 "$work/server.out")"
+# Where speech-dispatcher cannot run here (or CROSSWORD_FAKE_SPEECHD=1 asks for it), a fake
+# server takes its place, so that the program's client is still tested to its socket.
 log=$work/log/speech-dispatcher.log
-
+if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
+  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+fi
+if [ ! -S "$work/speechd.sock" ]; then
+  [ -z "$server_pid" ] || echo "speech-dispatcher does not run here ($(tail -n 1 "$work/server.out")); a fake server takes its place"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/fake_speechd.py" "$work/speechd.sock" "$log" &
+  server_pid=$!
+  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+  [ -S "$work/speechd.sock" ] || fail "the fake speech server did not start"
+  echo "speech server: the fake"
+else
+  echo "speech server: a private speech-dispatcher"
+fi
 spoken() { # the messages the server queued, one a line
   sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$log" 2>/dev/null
 }
