@@ -8,6 +8,7 @@
 namespace crossword::data {
 
 inline constexpr std::string_view kTitleLettering = "XWORD";
+inline constexpr std::string_view kCopyrightSign = "Copyright";  // the framed C of the signature
 inline constexpr std::string_view kPressAnyKey = "Press any key.";
 inline constexpr std::string_view kContinueOrRenewAnswer = "Press C to continue the saved game or R to renew it.";
 inline constexpr std::string_view kSaveAnswer = "Press Y to save the game or N to leave without saving.";

@@ -10,6 +10,7 @@
 #include "data/narration_texts.h"
 #include "data/publisher_texts.h"
 #include "data/puzzle.h"
+#include "data/signature.h"
 #include "narration/cell_words.h"
 #include "play/grid.h"
 
@@ -187,6 +188,14 @@ std::string NoticeText() {
   return out;
 }
 
+// The signature drawn up the side of the grid: a framed C, then its text.
+std::string SignatureText() {
+  std::string out(data::kCopyrightSign);
+  out += ' ';
+  for (const data::SignatureGlyph& glyph : data::SignatureText) out += glyph.character;
+  return out;
+}
+
 // "1 Across, 4 letters: Pause, active."
 void AppendShownClue(std::string& out, const Word& word, bool active) {
   AppendClue(out, word);
@@ -277,11 +286,14 @@ std::string DescribeBoard(const BoardState& board) {
   AppendShownClue(out, across, board.acrossActive == 1);
   AppendShownClue(out, down, board.acrossActive != 1);
   AppendSentence(out, data::kBesideTheGrid);
+  AppendSentence(out, data::kTitleLettering);
+  out += '.';
   for (const data::TextAt& line : data::HeaderTitleLines) {
     out += ' ';
     AppendCollapsed(out, line.text);
     out += '.';
   }
+  AppendSentence(out, SignatureText());
   AppendSentence(out, NoticeText());
   AppendSentence(out, DescribeKeys(Screen::kBoard));
   return out;

@@ -216,8 +216,9 @@ TEST(NarrationTest, WhereAmIGivesTheWholeBoard) {
   EXPECT_EQ(run.transcript.said.back(),
             "The board: 13 by 13 cells. 1 of 125 letter cells filled. Row 1, column 3: G. 1 Across, letter 1 of 4: "
             "G, blank, blank, blank. 1 Down, letter 1 of 6: G, blank, blank, blank, blank, blank. Clues shown: 1 "
-            "Across, 4 letters: Pause. 1 Down, 6 letters: Bleach, active. Beside the grid: The DAVENFOLD Crossword. "
-            "VOL I - 7 March 27, 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
+            "Across, 4 letters: Pause. 1 Down, 6 letters: Bleach, active. Beside the grid: XWORD. The DAVENFOLD "
+            "Crossword. VOL I - 7 March 27, 1995. Copyright BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES "
+            "Your Company's Ad In This Spot Will Echo "
             "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
             "Address Shown At End Of Verad. " +
                 DescribeKeys(Screen::kBoard));
