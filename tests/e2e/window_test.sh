@@ -424,8 +424,13 @@ echo "  Try again saved it, and the window went away"
 
 # --- 7. SIGTERM and SIGHUP while a dialog is up end the run at once: the dialog goes, the
 # progress file stays as it was, NumLock is set back and the farewell goes to standard output. ---
-# Whether PID runs: a program that ended is a zombie until it is waited for.
-running() { [ -e "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -c1)" != "Z" ]; }
+# Whether PID runs: a program that ended is a zombie until it is waited for, and one that was
+# waited for meanwhile has no stat to read at all.
+running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+  [ -n "$state" ] && [ "$state" != "Z" ]
+}
 for signal in TERM HUP; do
   echo "SIG$signal at a dialog:"
   dir="$work/dialog-$signal"
