@@ -103,6 +103,9 @@ struct NarrationCase {
   bool fromTitle = false;
 };
 
+// The case's name, the same in every build, where GoogleTest would print the bytes.
+void PrintTo(const NarrationCase& c, std::ostream* os) { *os << c.name; }
+
 class NarrationTableTest : public ::testing::TestWithParam<NarrationCase> {};
 
 TEST_P(NarrationTableTest, SaysWhatThePictureShows) {
