@@ -173,8 +173,11 @@ desktop=/usr/share/applications/crossword.desktop
 [ -f "$desktop" ] || fail "$desktop is not installed"
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [ "$exec_line" = "crossword --user-data" ] || fail "the desktop entry starts '$exec_line', not 'crossword --user-data'"
+speak_line=$(sed -n '/^\[Desktop Action speak\]/,/^\[/s/^Exec=//p' "$desktop")
+[ "$speak_line" = "crossword --user-data --speak" ] ||
+  fail "the desktop action Play with speech starts '$speak_line', not 'crossword --user-data --speak'"
 pass "the desktop entry"
 
 metainfo=/usr/share/metainfo/$METAINFO

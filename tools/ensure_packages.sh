@@ -65,14 +65,16 @@ ensure_packages() {
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and playing the game needs (./run.sh).
-BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev)
+# What building and playing the game needs (./run.sh); the window speaks through
+# speech-dispatcher's client library.
+BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
 # picture comparison, window and keyboard queries, and a window manager for the close button
-# and the dialogs.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox)
+# and the dialogs; speech-dispatcher, run privately, for the window's speech.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
+  speech-dispatcher)
 
 # What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
 # XDamage headers for tools/desktop_probe.c.

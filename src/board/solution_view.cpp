@@ -4,6 +4,7 @@
 #include "data/lifecycle_texts.h"
 #include "data/puzzle.h"
 #include "data/solution_art.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -58,6 +59,7 @@ void ShowSolution(Game& game) {
   d.SetTextPosition(data::kSolutionPressAnyKey.row, data::kSolutionPressAnyKey.column);
   d.WriteText(data::kSolutionPressAnyKey.text, true);
 
+  TellScreenShown(game.observer, Screen::kSolution);
   // Any key with a character code ends the view and is not used further. A request to close
   // ends it too; the main loop then takes that request to the Save prompt.
   game.keyboard.WaitKey();

@@ -8,6 +8,7 @@
 #include "lifecycle/progress_questions.h"
 #include "lifecycle/prompt.h"
 #include "play/cursor.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -204,6 +205,7 @@ void LoadProgress(Game& game) {
 void AskContinueOrRenew(Game& game) {
   BoardState& b = game.board;
   ShowPrompt(game, data::ContinueOrRenewPrompt);
+  TellScreenShown(game.observer, Screen::kContinueOrRenew);
   const char answer = WaitForAnswer(game, 'C', 'R', PromptClose::kEnds);
   if (answer == 'R') {
     Renew(game);

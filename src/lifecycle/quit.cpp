@@ -7,6 +7,7 @@
 #include "lifecycle/progress_file.h"
 #include "lifecycle/prompt.h"
 #include "lifecycle/unsaved_letters.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -70,6 +71,7 @@ int EndGame(Game& game) {
     game.keyboard.WriteKeyboardFlags(game.keyboard.ReadKeyboardFlags() ^ kNumLockBit);
   }
   ShowFarewellScreen(game.display);
+  TellScreenShown(game.observer, Screen::kFarewell);
   return 0;
 }
 
@@ -77,6 +79,7 @@ int QuitGame(Game& game) {
   // The copy is current while the player is asked, whatever ends the run then.
   KeepUnsavedLetters(game);
   ShowPrompt(game, data::SavePrompt);
+  TellScreenShown(game.observer, Screen::kSave);
   // Only Y or N answers; a close request is no answer, a termination ends without saving.
   const char answer = WaitForAnswer(game, 'Y', 'N', PromptClose::kIgnored);
   if (answer == 'Y') {

@@ -4,6 +4,7 @@
 #include "data/lifecycle_texts.h"
 #include "data/publisher_texts.h"
 #include "data/title_art.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -46,6 +47,7 @@ void ShowTitlePage(Game& game) {
   WriteLine(d, data::kTitleReproductionRow, data::kTitleReproductionColumn, data::TitleReproductionNotice);
   WriteLine(d, data::kTitlePressAnyKey.row, data::kTitlePressAnyKey.column, data::kTitlePressAnyKey.text);
 
+  TellScreenShown(game.observer, Screen::kTitle);
   // Any key with a character code goes on, Esc included. A request to close or end the
   // program ends it here: nothing has been played yet.
   if (game.keyboard.WaitKey().empty()) {

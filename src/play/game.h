@@ -19,6 +19,7 @@
 namespace crossword {
 
 class ProgressQuestions;
+class ScreenObserver;
 
 inline constexpr int kClueCount = 29;
 inline constexpr const char* kSaveFileName = "ruzud7.sav";
@@ -61,6 +62,8 @@ struct Game {
   ProgressQuestions* questions = nullptr;
   // The failure number of a progress file that was there at start-up but could not be read.
   int unreadableProgress = 0;
+  // Told of each screen and board key, for the words beside the picture; none: no one is told.
+  ScreenObserver* observer = nullptr;
 
   // The letters typed since the last save and their recovery copy beside the progress file,
   // which keeps them when the run ends without the player's answer (lifecycle/unsaved_letters).

@@ -5,6 +5,7 @@
 #include "lifecycle/unsaved_letters.h"
 #include "play/clue_panel.h"
 #include "play/cursor.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 
@@ -62,6 +63,7 @@ void DispatchKey(Game& game, const std::string& key) {
 }
 
 void RunMainLoop(Game& game) {
+  TellScreenShown(game.observer, Screen::kBoard);
   while (game.quitRequested == 0) {
     // While letters are unsaved the wait ends in time to bring their recovery copy up to date.
     std::string key = game.keyboard.PollKey(UnsavedLettersWait(game));
@@ -76,7 +78,9 @@ void RunMainLoop(Game& game) {
       key = game.escKey;
       game.closedByHost = 1;
     }
-    DispatchKey(game, UpperCaseKey(key));
+    key = UpperCaseKey(key);
+    DispatchKey(game, key);
+    if (game.observer != nullptr) game.observer->BoardKeyDone(key);
   }
 }
 

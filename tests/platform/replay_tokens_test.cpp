@@ -78,6 +78,22 @@ TEST(ReplayArgumentsTest, OptionsComeBeforeTheTokens) {
   EXPECT_EQ(options->tokens[1].event, (KeyEvent{Kind::kCharacter, 27}));
 }
 
+TEST(ReplayArgumentsTest, NarrationFileInEitherForm) {
+  std::string error;
+  const auto spaced = ParseArguments({"--narration", "words.txt", "a"}, error);
+  ASSERT_TRUE(spaced.has_value()) << error;
+  EXPECT_EQ(spaced->narrationFile, "words.txt");
+  EXPECT_EQ(spaced->tokens.size(), 1U);
+  const auto joined = ParseArguments({"--narration=w.txt"}, error);
+  ASSERT_TRUE(joined.has_value()) << error;
+  EXPECT_EQ(joined->narrationFile, "w.txt");
+  EXPECT_TRUE(ParseArguments({}, error)->narrationFile.empty());
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--narration"}, {"--narration="}}) {
+    EXPECT_FALSE(ParseArguments(bad, error).has_value());
+    EXPECT_NE(error.find("--narration needs a file"), std::string::npos) << error;
+  }
+}
+
 TEST(ReplayArgumentsTest, DefaultsAreLocksOffAndTheCurrentFolder) {
   std::string error;
   const auto options = ParseArguments({}, error);

@@ -48,6 +48,29 @@ TEST(ReplayToolTest, RunningOutOfTokensEndsWithStatus3) {
   EXPECT_EQ(png.frame.height, 480);
 }
 
+// With --narration the speech keys give words and never reach the game: the picture is the
+// one the same keys leave without them.
+TEST(ReplayToolTest, NarrationWritesTheWordsAndTheSpeechKeysLeaveThePicture) {
+  TempDir dir;
+  const std::string words = (dir.Path() / "words.txt").string();
+  const auto spoken = RunReplay(dir.Path().string(), {"--narration=" + words, "x", "F3", "Right", "F2", "Esc"});
+  EXPECT_EQ(spoken.exitStatus, 3);
+  const std::vector<std::string> lines = Lines(ReadWholeFile(words));
+  ASSERT_EQ(lines.size(), 6U);
+  EXPECT_EQ(lines[2], "1 Across, 4 letters: Pause. 1 Down, 6 letters: Bleach.");
+  EXPECT_EQ(lines[4], lines[3]) << "F2 repeats";
+  EXPECT_EQ(lines[5], "! Want To Save? Press Y to save the game or N to leave without saving.");
+  const std::string spokenPicture = ReadWholeFile((dir.Path() / "final.png").string());
+
+  TempDir plainDir;
+  const auto plain = RunReplay(plainDir.Path().string(), {"x", "Right", "Esc"});
+  EXPECT_EQ(plain.exitStatus, 3);
+  EXPECT_EQ(ReadWholeFile((plainDir.Path() / "final.png").string()), spokenPicture);
+
+  const auto unwritable = RunReplay(dir.Path().string(), {"--narration=" + dir.Path().string() + "/no/such/f", "x"});
+  EXPECT_EQ(unwritable.exitStatus, 1);
+}
+
 TEST(ReplayToolTest, PicturesUseTheSixteenColourPalette) {
   TempDir dir;
   const auto result = RunReplay(dir.Path().string(), {"--out", "pictures/deep", "shot:first"});

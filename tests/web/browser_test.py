@@ -429,7 +429,8 @@ class Test:
         b.wait_for(lambda: b.js(full), "full screen from Alt+Enter")
         b.key("Enter", "Enter", 13, ALT)
         b.wait_for(lambda: not b.js(full), "the window again")
-        if b.driver.title != "DAVENFOLD Crossword":
+        # The page's title names the screen that is up.
+        if b.driver.title != "DAVENFOLD Crossword \u2013 title page":
             raise Failure(f"page title {b.driver.title!r}")
         print("page: titled, the picture at the largest whole scale that fits (smaller: 4:3), larger when zoomed, "
               "a long message whole, full screen and back")

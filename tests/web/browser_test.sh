@@ -5,8 +5,9 @@
 #
 #   browser_test.sh build WEB_BUILD_DIR
 #       builds the page and the site into WEB_BUILD_DIR (tools/build_web.sh --no-install)
-#   browser_test.sh chromium|touch|firefox WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
-#       the keyboard test in Chromium, the touch-screen test in Chromium, the test in Firefox
+#   browser_test.sh chromium|touch|firefox|words WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#       the keyboard test in Chromium, the touch-screen test in Chromium, the test in Firefox,
+#       the words for screen readers in Chromium with axe-core and Lighthouse
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ensure_packages.sh"
@@ -42,6 +43,14 @@ case "$what" in
     fi
     exec /usr/bin/python3 "$here/firefox_test.py" "$web_build/crossword.html" "$replay" "$output"
     ;;
+  words)
+    require_packages "${chromium_packages[@]}" nodejs
+    if [ ! -d "$here/tools/node_modules/axe-core" ] || [ ! -d "$here/tools/node_modules/lighthouse" ]; then
+      echo "FAIL: missing npm tools in $here/tools/node_modules (./test.sh installs them)" >&2
+      exit 1
+    fi
+    exec /usr/bin/python3 "$here/words_test.py" "$web_build/crossword.html" "$replay" "$here/tools"
+    ;;
 esac
-echo "usage: browser_test.sh build|chromium|touch|firefox ..." >&2
+echo "usage: browser_test.sh build|chromium|touch|firefox|words ..." >&2
 exit 2

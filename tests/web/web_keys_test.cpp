@@ -168,5 +168,17 @@ TEST(SingleCodePointTest, TakesOneWholeCharacterOnly) {
   EXPECT_EQ(SingleCodePoint("\x80"), std::nullopt);          // a stray continuation byte
 }
 
+// Tab is the browser's where the game ignores it, and the game's where it is an answer (the
+// title page, the solution view and the farewell screen end on any key).
+TEST(WebKeysTest, TabMovesTheFocusOnlyWhereTheGameIgnoresIt) {
+  EXPECT_TRUE(TabMovesFocus(Screen::kBoard));
+  EXPECT_TRUE(TabMovesFocus(Screen::kContinueOrRenew));
+  EXPECT_TRUE(TabMovesFocus(Screen::kSave));
+  EXPECT_FALSE(TabMovesFocus(Screen::kTitle));
+  EXPECT_FALSE(TabMovesFocus(Screen::kSolution));
+  EXPECT_FALSE(TabMovesFocus(Screen::kFarewell));
+  EXPECT_FALSE(TabMovesFocus(std::nullopt));
+}
+
 }  // namespace
 }  // namespace crossword::web

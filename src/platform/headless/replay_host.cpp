@@ -10,6 +10,10 @@ void ReplayHost::AwaitInput(std::chrono::milliseconds /*timeout*/) {
   while (next_ < tokens_.size()) {
     const Token& token = tokens_[next_++];
     if (token.kind == Token::Kind::kKey) {
+      if (const auto request = SpeechRequestOf(token.event); request && narration_ != nullptr) {
+        narration_->Request(*request);
+        continue;
+      }
       queue_.Push(token.event);
       return;
     }

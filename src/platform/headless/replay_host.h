@@ -10,6 +10,7 @@
 #include "display/display.h"
 #include "display/host.h"
 #include "display/key_queue.h"
+#include "narration/narration.h"
 #include "platform/headless/replay_tokens.h"
 
 namespace crossword::replay {
@@ -26,6 +27,8 @@ class ReplayHost : public Host {
       : display_(display), queue_(queue), tokens_(std::move(tokens)), outDir_(std::move(outDir)) {}
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  // From now on the speech keys' tokens go to `narration` instead of the game.
+  void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 
   // Tokens not yet taken by the game, those still in the key queue included.
   std::size_t KeysLeft() const { return tokens_.size() - next_ + queue_.Size(); }
@@ -39,6 +42,7 @@ class ReplayHost : public Host {
   std::size_t next_ = 0;
   std::string outDir_;
   std::string shotError_;
+  Narration* narration_ = nullptr;
 };
 
 }  // namespace crossword::replay

@@ -1,6 +1,7 @@
 // crossword-replay: the game without a window, driven by key tokens, writing pictures.
 //
-//   crossword-replay [--numlock] [--capslock] [--out DIR] [--help] [--version] TOKEN...
+//   crossword-replay [--numlock] [--capslock] [--out DIR] [--narration FILE] [--help] [--version]
+//                    TOKEN...
 //
 // Exit status: the game's when it ends; 3 when the tokens ran out while the game waited for a
 // key; 2 for a bad command line; 1 when an output (a picture, a final file, the JSON line on
@@ -15,6 +16,8 @@
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
+#include "narration/narration.h"
+#include "platform/headless/narration_file.h"
 #include "platform/headless/replay_host.h"
 #include "platform/headless/replay_tokens.h"
 #include "platform/headless/run_report.h"
@@ -63,6 +66,18 @@ int main(int argc, char** argv) {
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   Game game{display, keyboard, files};
+  std::optional<replay::NarrationFile> narrationFile;
+  std::optional<Narration> narration;
+  if (!options->narrationFile.empty()) {
+    narrationFile.emplace(options->narrationFile);
+    if (!narrationFile->IsOpen()) {
+      std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
+      return kOutputFailed;
+    }
+    narration.emplace(game.board, *narrationFile);
+    game.observer = &*narration;
+    host.TakeSpeechKeys(*narration);
+  }
 
   replay::RunEnd end;
   try {
@@ -77,6 +92,10 @@ int main(int argc, char** argv) {
 
   if (!replay::WriteFinalFiles(display, options->outDir, error)) {
     std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
+    return kOutputFailed;
+  }
+  if (narrationFile && !narrationFile->Good()) {
+    std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
     return kOutputFailed;
   }
   if (!host.ShotError().empty()) {

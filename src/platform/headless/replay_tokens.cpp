@@ -64,6 +64,22 @@ bool IsSafeName(std::string_view name) {
   return true;
 }
 
+// The value of option `name`, given as "--name=VALUE" or as the next argument.
+bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, std::string_view name, std::string_view what,
+               std::string& value, std::string& error) {
+  const std::string& a = arguments[i];
+  if (a == name && i + 1 >= arguments.size()) {
+    error = "option " + std::string(name) + " needs " + std::string(what);
+    return false;
+  }
+  value = a == name ? arguments[++i] : a.substr(name.size() + 1);
+  if (value.empty()) {
+    error = "option " + std::string(name) + " needs " + std::string(what) + ", not an empty name";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Token> ParseToken(const std::string& text) {
@@ -94,15 +110,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     } else if (a == "--version") {
       options.version = true;
     } else if (a == "--out" || a.starts_with("--out=")) {
-      if (a == "--out" && i + 1 >= arguments.size()) {
-        error = "option --out needs a folder";
-        return std::nullopt;
-      }
-      options.outDir = a == "--out" ? arguments[++i] : a.substr(std::string_view("--out=").size());
-      if (options.outDir.empty()) {
-        error = "option --out needs a folder, not an empty name";
-        return std::nullopt;
-      }
+      if (!TakeValue(arguments, i, "--out", "a folder", options.outDir, error)) return std::nullopt;
+    } else if (a == "--narration" || a.starts_with("--narration=")) {
+      if (!TakeValue(arguments, i, "--narration", "a file", options.narrationFile, error)) return std::nullopt;
     } else if (a == "--") {
       ++i;
       break;
@@ -132,6 +142,8 @@ std::string Usage() {
       "      --numlock     start with NumLock on\n"
       "      --capslock    start with CapsLock on\n"
       "      --out=DIR     write the pictures and final.* into DIR (default: .)\n"
+      "      --narration=FILE  write the words said beside the picture into FILE, one\n"
+      "                    message a line; F1 to F4 then ask for words, as in the window\n"
       "      --help        show this help and end\n"
       "      --version     show the version and end\n"
       "      --            end of the options\n"

@@ -21,6 +21,7 @@ struct Options {
   bool numLock = false;
   bool capsLock = false;
   std::string outDir = ".";
+  std::string narrationFile;  // empty: no words are written
   bool help = false;
   bool version = false;
   std::vector<Token> tokens;

@@ -24,6 +24,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
       options.fullScreen = true;
     } else if (a == "--verbose") {
       options.verbose = true;
+    } else if (a == "--speak") {
+      options.speak = true;
     } else if (a == "--user-data") {
       if (!setPlace(Options::Place::kUserData, a)) return std::nullopt;
     } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
@@ -68,12 +70,15 @@ std::string Usage() {
          "                      $XDG_DATA_HOME/crossword (~/.local/share/crossword)\n"
          "      --fullscreen    start full screen (F11 switches)\n"
          "      --verbose       say on standard error how the picture is shown\n"
+         "      --speak         say each screen and key in words, through speech-dispatcher\n"
          "      --help          show this help and end\n"
          "      --version       show the version and end\n"
          "\n"
          "Without an option the progress file is ruzud7.sav in the current folder.\n"
          "Keys: the arrows move, A-Z type, Space erases, + and - page the clues,\n"
-         "[ or ] switch Across and Down, \\ or / show the solution, Esc quits.\n";
+         "[ or ] switch Across and Down, \\ or / show the solution, Esc quits.\n"
+         "With --speak: F1 tells where you are, F2 repeats, F3 reads the clues under\n"
+         "the cursor, F4 spells its words.\n";
 }
 
 }  // namespace crossword::sdl

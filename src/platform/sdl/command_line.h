@@ -18,6 +18,7 @@ struct Options {
   std::string dataDir;
   bool fullScreen = false;
   bool verbose = false;  // --verbose: say how the picture is shown
+  bool speak = false;    // --speak: the words beside the picture, spoken
   bool help = false;
   bool version = false;
 };

@@ -183,7 +183,9 @@ void SdlHost::HandleGameEvent(const SDL_Event& event) {
   }
   const TranslatedInput input = translator_.Translate(event);
   if (input.toggleFullScreen) ToggleFullScreen();
-  for (const KeyEvent& key : input.keys) Deliver(key);
+  for (const KeyEvent& key : input.keys) {
+    if (!Spoke(key)) Deliver(key);
+  }
 }
 
 bool SdlHost::HandleDismissalEvent(const SDL_Event& event) {
@@ -191,9 +193,13 @@ bool SdlHost::HandleDismissalEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
     case SDL_MOUSEBUTTONDOWN: return true;
-    case SDL_KEYDOWN:
-      if (translator_.Translate(event).toggleFullScreen) ToggleFullScreen();
+    case SDL_KEYDOWN: {
+      const TranslatedInput input = translator_.Translate(event);
+      if (input.toggleFullScreen) ToggleFullScreen();
+      // A speech key reads the farewell screen again instead of closing it.
+      if (input.keys.size() == 1 && Spoke(input.keys[0])) return false;
       return DismissesFinalScreen(event.key);
+    }
     default: return false;
   }
 }
@@ -201,6 +207,13 @@ bool SdlHost::HandleDismissalEvent(const SDL_Event& event) {
 void SdlHost::ToggleFullScreen() {
   window_.ToggleFullScreen();
   presenter_.Invalidate();
+}
+
+bool SdlHost::Spoke(KeyEvent event) {
+  const auto request = SpeechRequestOf(event);
+  if (!request || narration_ == nullptr) return false;
+  narration_->Request(*request);
+  return true;
 }
 
 void SdlHost::Deliver(KeyEvent event) {

@@ -13,6 +13,7 @@
 #include "display/display.h"
 #include "display/host.h"
 #include "display/key_queue.h"
+#include "narration/narration.h"
 #include "platform/sdl/lock_keys.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_presenter.h"
@@ -38,6 +39,8 @@ class SdlHost : public Host {
   std::uint8_t ReadLockStates();
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  // From now on the speech keys go to `narration`, never to the game.
+  void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
   void KeyboardFlagsWritten(std::uint8_t flags) override;
 
   // Shows the game's picture now if it changed since it was last shown, at once.
@@ -77,6 +80,8 @@ class SdlHost : public Host {
   bool HandleWindowEvent(const SDL_Event& event);
   void ToggleFullScreen();
   void Deliver(KeyEvent event);
+  // Answers a speech key; false for any other key, or without speech.
+  bool Spoke(KeyEvent event);
   void DeliverSignals();
 
   Display& display_;
@@ -92,6 +97,7 @@ class SdlHost : public Host {
   std::uint8_t gameFlags_ = 0;  // the game's flag byte as far as the host has seen it
   bool setsRealLocks_ = false;
   bool terminateDelivered_ = false;
+  Narration* narration_ = nullptr;
 };
 
 }  // namespace crossword::sdl

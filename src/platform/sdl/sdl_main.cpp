@@ -1,6 +1,7 @@
 // crossword: the game in a desktop window.
 //
-//   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--verbose] [--help] [--version]
+//   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--verbose] [--speak] [--help]
+//             [--version]
 //
 // The progress file is ruzud7.sav in the current folder, in DIR, or in the player's data
 // folder ($XDG_DATA_HOME/crossword).
@@ -23,6 +24,7 @@
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/progress_place.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/speech.h"
 #include "play/game.h"
 
 namespace {
@@ -69,6 +71,18 @@ int main(int argc, char** argv) {
   game.questions = &dialogs;
   // The window can ask about letters kept from a run that ended without asking.
   game.keepsUnsavedLetters = true;
+  // Without speech-dispatcher the game plays as without --speak.
+  sdl::Speech speech;
+  std::optional<Narration> narration;
+  if (options->speak) {
+    if (speech.Open(error)) {
+      narration.emplace(game.board, speech);
+      game.observer = &*narration;
+      host.TakeSpeechKeys(*narration);
+    } else {
+      std::fprintf(stderr, "crossword: no speech: %s\n", error.c_str());
+    }
+  }
 
   int status = 0;
   try {

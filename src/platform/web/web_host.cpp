@@ -38,6 +38,18 @@ void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
 }
 
 bool WebHost::KeyDown(const DomKey& key) {
+  if (narration_ != nullptr) {
+    // Tab moves the focus wherever the game would ignore it.
+    if (key.key == "Tab" && !key.ctrl && !key.alt && !key.meta && TabMovesFocus(narration_->CurrentScreen()))
+      return false;
+    const WebInput words = TranslateKeyDown(key);
+    if (words.keys.size() == 1) {
+      if (const auto request = SpeechRequestOf(words.keys[0])) {
+        narration_->Request(*request);
+        return true;
+      }
+    }
+  }
   if (awaitingDismissal_) {
     if (DismissesFinalScreen(key)) {
       dismissed_ = true;

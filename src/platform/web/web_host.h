@@ -10,6 +10,7 @@
 #include "display/frame.h"
 #include "display/host.h"
 #include "display/key_queue.h"
+#include "narration/narration.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/web_keys.h"
 #include "play/game.h"
@@ -25,6 +26,8 @@ class WebHost : public Host {
   void WatchGame(const Game& game) { game_ = &game; }
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  // The speech keys go to `narration`, never to the game; Tab follows the screen it names.
+  void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 
   // One keydown of the page (a physical key, or a touch key dispatched as one); returns
   // whether the browser's own action for it is prevented.
@@ -56,6 +59,7 @@ class WebHost : public Host {
   bool unsaved_ = false;
   bool unsavedTold_ = false;  // whether the page was told since this host began
 
+  Narration* narration_ = nullptr;
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
   bool restart_ = false;

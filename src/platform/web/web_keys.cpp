@@ -128,6 +128,10 @@ WebInput TranslateKeyDown(const DomKey& key) {
   return {};
 }
 
+bool TabMovesFocus(std::optional<Screen> screen) {
+  return screen == Screen::kBoard || screen == Screen::kContinueOrRenew || screen == Screen::kSave;
+}
+
 bool DismissesFinalScreen(const DomKey& key) {
   if (key.repeat || IsFullScreenKey(key) || key.code == "F11") return false;
   return std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key.key) == std::end(kModifierKeys);

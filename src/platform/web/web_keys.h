@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/key_queue.h"
+#include "play/screen_observer.h"
 
 namespace crossword::web {
 
@@ -38,6 +39,10 @@ struct WebInput {
 };
 
 WebInput TranslateKeyDown(const DomKey& key);
+
+// Whether Tab (and Shift+Tab) is left to the browser, to move the focus to the buttons beside
+// the picture: on the screens where the game ignores it, the board and its two questions.
+bool TabMovesFocus(std::optional<Screen> screen);
 
 // Whether a key press ends the wait on the final screen: any key but the modifiers, the lock
 // keys and the full-screen keys.

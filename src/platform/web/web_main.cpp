@@ -15,6 +15,8 @@
 #include "display/file_service.h"
 #include "display/keyboard.h"
 #include "lifecycle/unsaved_letters.h"
+#include "narration/narration.h"
+#include "platform/web/live_words.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/page_questions.h"
 #include "platform/web/progress_check.h"
@@ -51,6 +53,11 @@ void RunOneGame(web::LocalStorageStore& store) {
   game.questions = &questions;
   game.keepsUnsavedLetters = true;
   host.WatchGame(game);
+  web::LiveWords words;
+  Narration narration(game.board, words);
+  words.Watch(narration);
+  game.observer = &narration;
+  host.TakeSpeechKeys(narration);
   current = &host;
   currentGame = &game;
   RunGame(game);

@@ -1,0 +1,36 @@
+// The words said beside the picture that the picture does not hold as text: the title
+// lettering, how each screen is answered, and the keys. The screens' own texts come from their
+// tables.
+#pragma once
+
+#include <string_view>
+
+namespace crossword::data {
+
+inline constexpr std::string_view kTitleLettering = "XWORD";
+inline constexpr std::string_view kCopyrightSign = "Copyright";  // the framed C of the signature
+inline constexpr std::string_view kPressAnyKey = "Press any key.";
+inline constexpr std::string_view kContinueOrRenewAnswer = "Press C to continue the saved game or R to renew it.";
+inline constexpr std::string_view kSaveAnswer = "Press Y to save the game or N to leave without saving.";
+inline constexpr std::string_view kSolutionShown = "The solution is shown; any key to go back.";
+inline constexpr std::string_view kSolutionKeys =
+    "F4 spells the solution's words under the cursor, F1 the solution row of the cursor.";
+inline constexpr std::string_view kBackToBoard = "Back to the board.";
+inline constexpr std::string_view kBoardArrival = "The board: 13 by 13 cells.";
+inline constexpr std::string_view kHelpHint = "F1 for help.";
+inline constexpr std::string_view kEmpty = "empty";
+inline constexpr std::string_view kBlank = "blank";
+inline constexpr std::string_view kBlack = "black";
+inline constexpr std::string_view kErased = "Erased.";
+inline constexpr std::string_view kActive = "active";
+inline constexpr std::string_view kBesideTheGrid = "Beside the grid:";
+
+inline constexpr std::string_view kGameKeys =
+    "Keys: the arrow keys move the cursor; type a letter to enter it, Space erases it; plus or minus "
+    "shows the next or previous clue; left or right bracket toggles Across and Down; slash or "
+    "backslash shows the solution; Esc quits.";
+inline constexpr std::string_view kSpeechKeys =
+    "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells "
+    "the words under the cursor.";
+
+}  // namespace crossword::data

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The window's speech end to end: the real program with --speak in an X server of its own,
+# speaking through the real speech-dispatcher client to a private speech-dispatcher whose
+# output module writes to a file instead of a sound device. After each key the messages the
+# server logged ("Queueing message |...|") must be crossword-replay's words for the same keys,
+# in order. The end of speech is never waited for. Where speech-dispatcher cannot run, a fake
+# server (fake_speechd.py) answers the client in its place. Without speech-dispatcher the
+# window says so in one line and plays on.
+#
+#   speech_test.sh CROSSWORD CROSSWORD_REPLAY
+#
+# Exit status: 0 passed, 1 failed.
+set -euo pipefail
+
+crossword=$(realpath "$1")
+replay=$(realpath "$2")
+readonly MESSAGE_TIMEOUT=20
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher; do
+  command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
+done
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || fail "sd_generic is missing: install speech-dispatcher"
+
+work=$(mktemp -d)
+xvfb_pid=""
+server_pid=""
+game_pid=""
+cleanup() {
+  for pid in "$game_pid" "$server_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+start_private_xvfb "$work"
+export DISPLAY=$xvfb_display
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# --- The private speech-dispatcher: a generic output module that appends each text to a
+# file, and ALSA's null device where a sound device would be. ---
+mkdir -p "$work/conf/modules" "$work/log"
+cat >"$work/conf/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+CONF
+cat >"$work/conf/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
+AddVoice "en" "MALE1" "default"
+CONF
+# Where speech-dispatcher cannot run here (or CROSSWORD_FAKE_SPEECHD=1 asks for it), a fake
+# server takes its place, so that the program's client is still tested to its socket.
+log=$work/log/speech-dispatcher.log
+if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
+  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+fi
+if [ ! -S "$work/speechd.sock" ]; then
+  [ -z "$server_pid" ] || echo "speech-dispatcher does not run here ($(tail -n 1 "$work/server.out")); a fake server takes its place"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/fake_speechd.py" "$work/speechd.sock" "$log" &
+  server_pid=$!
+  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+  [ -S "$work/speechd.sock" ] || fail "the fake speech server did not start"
+  echo "speech server: the fake"
+else
+  echo "speech server: a private speech-dispatcher"
+fi
+spoken() { # the messages the server queued, one a line
+  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$log" 2>/dev/null
+}
+
+# --- The keys, as xdotool types them and as crossword-replay takes them. ---
+steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ bracketright=] slash=/ F4=F4 q=q Escape=Esc n=n)
+tokens=()
+for step in "${steps[@]}"; do tokens+=("${step#*=}"); done
+# The replay's words after the keys given, one message a line (a question marked "! ").
+replay_words() {
+  local status=0
+  (cd "$work" && "$replay" --out="$work/replay" --narration="$work/words.txt" "$@" >/dev/null) || status=$?
+  # 3: the keys ran out with the game waiting for the next one.
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "crossword-replay failed with status $status"
+  sed 's/^! //' "$work/words.txt"
+}
+replay_words "${tokens[@]}" >"$work/expected.txt"
+
+mkdir -p "$work/play"
+(cd "$work/play" && exec env SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+  >"$work/game.out" 2>"$work/game.err" </dev/null) &
+game_pid=$!
+window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
+  fail "no window: $(cat "$work/game.err")"
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# Waits until the server has queued the first N expected messages, then compares them.
+expect_messages() {
+  local count=$1 _
+  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
+    [ "$(spoken | wc -l)" -ge "$count" ] && break
+    sleep 0.1
+  done
+  if ! diff <(head -n "$count" "$work/expected.txt") <(spoken) >"$work/diff"; then
+    fail "after $2 the spoken words differ from crossword-replay's:"$'\n'"$(cat "$work/diff")"
+  fi
+}
+
+# The title page is said when it comes up; each key's words follow, as the replay says them
+# for the keys so far.
+expect_messages 1 "the title page"
+typed=()
+for step in "${steps[@]}"; do
+  typed+=("${step#*=}")
+  xdotool key "${step%%=*}"
+  count=$(replay_words "${typed[@]}" | wc -l)
+  expect_messages "$count" "${typed[*]}"
+done
+echo "speech: $(spoken | wc -l) messages as crossword-replay says them"
+
+# On the farewell screen a speech key says it again instead of closing the window.
+xdotool key F2
+for _ in $(seq 50); do [ "$(spoken | wc -l)" -gt "$(wc -l <"$work/expected.txt")" ] && break; sleep 0.1; done
+[ "$(spoken | tail -n 1)" = "$(tail -n 1 "$work/expected.txt")" ] || fail "F2 did not repeat the farewell screen"
+kill -0 "$game_pid" 2>/dev/null || fail "F2 closed the farewell screen"
+xdotool key space
+timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the window did not close after the farewell"
+wait "$game_pid" || fail "the game ended with status $?"
+game_pid=""
+[ ! -s "$work/game.err" ] || fail "with speech something went to standard error: $(cat "$work/game.err")"
+echo "farewell: F2 repeats it, the next key closes the window"
+
+# --- No speech-dispatcher: one line on standard error, and the game plays. ---
+(cd "$work/play" && exec env SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$crossword" --speak \
+  >"$work/quiet.out" 2>"$work/quiet.err" </dev/null) &
+game_pid=$!
+window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
+  fail "no window without speech-dispatcher: $(cat "$work/quiet.err")"
+for key in x Escape n space; do xdotool key "$key"; sleep 0.3; done
+timeout 10 tail --pid="$game_pid" -f /dev/null || fail "without speech-dispatcher the game did not play to its end"
+wait "$game_pid" || fail "without speech-dispatcher the game ended with status $?"
+game_pid=""
+[ "$(wc -l <"$work/quiet.err")" -eq 1 ] || fail "without speech-dispatcher stderr is not one line: $(cat "$work/quiet.err")"
+grep -q '^crossword: no speech: ' "$work/quiet.err" || fail "unclear message: $(cat "$work/quiet.err")"
+echo "no speech-dispatcher: one line on standard error, the game plays"
