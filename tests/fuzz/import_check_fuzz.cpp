@@ -1,5 +1,6 @@
 // Arbitrary bytes as a file brought into the page: the import check never crashes, and what it
-// takes is a whole progress file that the game's reader loads without a failure.
+// takes is no larger than the game reads and is a saved game the loader offers, each cell the
+// first line's letter (a capital for a small one) or empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,11 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InputFile file;
   if (files.OpenForReading(kSaveFileName, file) != file_error::kNone) std::abort();
   const ProgressLines read = ReadProgressLines(file);
-  if (read.lineFailure != file_error::kNone || read.cursorFailure != file_error::kNone) std::abort();
-  // Each cell is the file's letter, a capital for a small one, or empty for the empty mark.
+  if (read.lineFailure != file_error::kNone || !read.counts) std::abort();
+  const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
   for (std::size_t i = 0; i < read.board.letters.size(); ++i) {
-    const char c = bytes[i];
-    const char expected = c == '\xFF' ? kEmptyCell : (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    const char c = i < line.size() ? line[i] : '\0';
+    const char expected = c >= 'A' && c <= 'Z'   ? c
+                          : c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+                                                 : kEmptyCell;
     if (read.board.letters[i] != expected) std::abort();
   }
   return 0;
