@@ -25,6 +25,7 @@
 
 #include "data/code_page_437.h"
 #include "display/colours.h"
+#include "icon_art/ink_box.h"
 
 namespace {
 
@@ -57,25 +58,17 @@ struct Mask {
 // The inked part of a font glyph, cropped to its bounding box.
 Mask GlyphMask(unsigned char code) {
   const crossword::data::Glyph& glyph = crossword::data::kCodePage437Font[code];
-  int left = crossword::data::kGlyphWidth, right = -1, top = crossword::data::kGlyphHeight, bottom = -1;
   auto inked = [&](int px, int py) { return (glyph[py] & (0x80 >> px)) != 0; };
-  for (int py = 0; py < crossword::data::kGlyphHeight; ++py) {
-    for (int px = 0; px < crossword::data::kGlyphWidth; ++px) {
-      if (!inked(px, py)) continue;
-      left = std::min(left, px);
-      right = std::max(right, px);
-      top = std::min(top, py);
-      bottom = std::max(bottom, py);
-    }
-  }
+  const crossword::icon_art::InkBox box =
+      crossword::icon_art::FindInk(crossword::data::kGlyphWidth, crossword::data::kGlyphHeight, inked);
   Mask mask;
-  if (right < 0) return mask;
-  mask.width = right - left + 1;
-  mask.height = bottom - top + 1;
+  if (box.Empty()) return mask;
+  mask.width = box.Width();
+  mask.height = box.Height();
   mask.on.assign(static_cast<std::size_t>(mask.width) * mask.height, false);
   for (int py = 0; py < mask.height; ++py) {
     for (int px = 0; px < mask.width; ++px)
-      mask.on[static_cast<std::size_t>(py) * mask.width + px] = inked(left + px, top + py);
+      mask.on[static_cast<std::size_t>(py) * mask.width + px] = inked(box.left + px, box.top + py);
   }
   return mask;
 }

@@ -12,6 +12,7 @@
 #include "support/png_reader.h"
 #include "support/replay_runner.h"
 #include "support/temp_dir.h"
+#include "version.h"
 
 namespace crossword {
 namespace {

@@ -15,6 +15,7 @@ import argparse
 import multiprocessing
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -24,22 +25,23 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WORD_LIST = "/usr/share/dict/american-english-small"
 WORD_PACKAGE = "wamerican-small"
 
-PATTERN = [
-    "##....#....##",
-    "#.....#.....#",
-    "......#......",
-    "...#.....#...",
-    "...###.###...",
-    "....#...#....",
-    "###.......###",
-    "....#...#....",
-    "...###.###...",
-    "...#.....#...",
-    "......#......",
-    "#.....#.....#",
-    "##....#....##",
-]
-SIZE = 13
+PUZZLE_SOURCE = os.path.join(HERE, "..", "..", "src", "data", "puzzle.cpp")
+
+
+def read_pattern(path=PUZZLE_SOURCE):
+    """The grid's pattern rows (# black, . white) from the game's GridPattern table."""
+    with open(path, encoding="utf-8") as source:
+        text = source.read()
+    table = re.search(r"GridPattern = \{(.*?)\};", text, re.S)
+    if table is None:
+        sys.exit(f"no GridPattern table in {path}")
+    return re.findall(r'"([#.]+)"', table.group(1))
+
+
+PATTERN = read_pattern()
+SIZE = len(PATTERN)
+if any(len(row) != SIZE for row in PATTERN):
+    sys.exit(f"the pattern in {PUZZLE_SOURCE} is not square")
 
 # Answers fixed by the clues "Pause" (1 Across) and "Vex" (12 Down).
 FIXED_CHOICES = {

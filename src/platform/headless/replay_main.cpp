@@ -23,6 +23,7 @@
 #include "platform/headless/run_report.h"
 #include "platform/posix/posix_file_system.h"
 #include "play/game.h"
+#include "version.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "display/host.h"
 #include "display/key_queue.h"
 #include "display/keyboard.h"
+#include "icon_art/ink_box.h"
 #include "lifecycle/title_page.h"
 #include "play/game.h"
 
@@ -86,21 +87,13 @@ int main(int argc, char** argv) {
 
   const Pixels& pixels = display.Surface();
   auto isRed = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x] == kRed; };
-  int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (!isRed(x, y)) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) {
+  const icon_art::InkBox ink = icon_art::FindInk(kScreenWidth, kScreenHeight, isRed);
+  if (ink.Empty()) {
     std::fprintf(stderr, "make_window_icon: no red lettering on the title page\n");
     return 1;
   }
-  const int width = right - left + 1, height = bottom - top + 1;
+  const int left = ink.left, top = ink.top, right = ink.right, bottom = ink.bottom;
+  const int width = ink.Width(), height = ink.Height();
   const double side = std::max(width, height) / kFill;
   const double step = side / kSize;
   const double originX = left + (width - side) / 2.0;

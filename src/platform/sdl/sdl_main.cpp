@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speech.h"
 #include "play/game.h"
+#include "version.h"
 
 namespace {
 
