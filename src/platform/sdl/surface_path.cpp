@@ -45,6 +45,8 @@ bool SurfacePath::Open(SDL_Window* window, std::string& error) {
 }
 
 void SurfacePath::Close() {
+  if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
+  scratch_ = nullptr;
   window_ = nullptr;
   surfaceWidth_ = surfaceHeight_ = 0;
 }
@@ -115,11 +117,44 @@ void SurfacePath::Draw(SDL_Surface* surface, const Frame& frame, PixelArea sourc
   rects_.push_back({placed_.x + x1, placed_.y + y1, x2 - x1, y2 - y1});
 }
 
+void SurfacePath::DrawInTwoStages(SDL_Surface* surface, const Frame& frame) {
+  const int scale = std::max(1, std::min(placed_.w / frame.width, placed_.h / frame.height));
+  const int width = frame.width * scale;
+  const int height = frame.height * scale;
+  if (scratch_ == nullptr || scratch_->w != width || scratch_->h != height ||
+      scratch_->format->format != surface->format->format) {
+    if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+    if (scratch_ == nullptr) return;
+  }
+  if (SDL_MUSTLOCK(scratch_) && SDL_LockSurface(scratch_) != 0) return;
+  auto* base = static_cast<std::uint8_t*>(scratch_->pixels);
+  for (int y = 0; y < frame.height; ++y) {
+    auto* first = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * scale * scratch_->pitch);
+    auto* out = first;
+    const std::uint8_t* in = &frame.pixels[static_cast<std::size_t>(y) * frame.width];
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint32_t pixel = palette_[in[x] & 0x0F];
+      for (int i = 0; i < scale; ++i) *out++ = pixel;
+    }
+    for (int i = 1; i < scale; ++i) {
+      std::memcpy(base + (static_cast<std::ptrdiff_t>(y) * scale + i) * scratch_->pitch, first,
+                  static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    }
+  }
+  if (SDL_MUSTLOCK(scratch_)) SDL_UnlockSurface(scratch_);
+  SDL_Rect target = placed_;
+  SDL_SoftStretchLinear(scratch_, nullptr, surface, &target);
+}
+
 void SurfacePath::Present(const Frame& frame, const ChangedRegion& changed, bool whole, bool resend) {
   if (window_ == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ || frame.height != placedFrameHeight_) whole = true;
+  // The text screen is smoothed as a whole: a change draws all of it again.
+  const bool text = frame.height != kPictureHeight;
+  if (text && !changed.Empty()) whole = true;
   if (whole) Place(surface, frame);
   if (placed_.w <= 0 || placed_.h <= 0) return;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -127,11 +162,13 @@ void SurfacePath::Present(const Frame& frame, const ChangedRegion& changed, bool
   if (whole) {
     // Only a whole new picture clears the borders around it.
     ClearBorders(surface);
-    Draw(surface, frame, {0, 0, frame.width, frame.height});
+    if (!text) Draw(surface, frame, {0, 0, frame.width, frame.height});
   } else {
     changed.ForEachArea(frame.height, [&](PixelArea area) { Draw(surface, frame, area); });
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // SDL's smooth scaling locks the surfaces itself.
+  if (whole && text) DrawInTwoStages(surface, frame);
   if (whole || resend) {
     SDL_UpdateWindowSurface(window_);
   } else if (!rects_.empty()) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/texture_path.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -57,6 +58,7 @@ bool TexturePath::Open(SDL_Window* window, std::string& error) {
 }
 
 void TexturePath::Close() {
+  DropStage();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
@@ -64,8 +66,37 @@ void TexturePath::Close() {
 }
 
 void TexturePath::DeviceReset() {
+  DropStage();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = renderer_ != nullptr ? makeTexture_(renderer_) : nullptr;
+}
+
+void TexturePath::DropStage() {
+  if (stage_ != nullptr) SDL_DestroyTexture(stage_);
+  stage_ = nullptr;
+  stageWidth_ = stageHeight_ = 0;
+}
+
+SDL_Texture* TexturePath::StageTextScreen(const Frame& frame, int areaWidth, int areaHeight) {
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return nullptr;
+  const int scale = std::max(1, std::min(areaWidth / frame.width, areaHeight / frame.height));
+  const int width = frame.width * scale;
+  const int height = frame.height * scale;
+  if (stage_ == nullptr || stageWidth_ != width || stageHeight_ != height) {
+    DropStage();
+    stage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (stage_ == nullptr) return nullptr;
+    SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(stage_, SDL_BLENDMODE_NONE);
+    stageWidth_ = width;
+    stageHeight_ = height;
+  }
+  // Drawn again at each present: a renderer may lose what its targets held.
+  if (SDL_SetRenderTarget(renderer_, stage_) != 0) return nullptr;
+  const SDL_Rect source{0, 0, frame.width, frame.height};
+  SDL_RenderCopy(renderer_, texture_, &source, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return stage_;
 }
 
 std::string TexturePath::Name() const {
@@ -93,18 +124,23 @@ void TexturePath::Upload(const Frame& frame, PixelArea source) {
 
 void TexturePath::Present(const Frame& frame) {
   if (renderer_ == nullptr) return;
-  // A renderer's back buffer is undefined after a present: the whole window is drawn each time,
-  // by the GPU.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const PictureArea area = PlacePicture(width, height);
   // The text screen's 640x400 fills the same 4:3 frame as the graphics picture, as it filled
   // the monitor.
+  SDL_Texture* stage = frame.height != kPictureHeight ? StageTextScreen(frame, area.width, area.height) : nullptr;
+  // A renderer's back buffer is undefined after a present: the whole window is drawn each time,
+  // by the GPU.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   const SDL_Rect source{0, 0, frame.width, frame.height};
   const SDL_Rect target{area.x, area.y, area.width, area.height};
-  SDL_RenderCopy(renderer_, texture_, &source, &target);
+  if (stage != nullptr) {
+    SDL_RenderCopy(renderer_, stage, nullptr, &target);
+  } else {
+    SDL_RenderCopy(renderer_, texture_, &source, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 

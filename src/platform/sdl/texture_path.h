@@ -1,5 +1,8 @@
 // The renderer path: an SDL renderer with a streaming texture of the picture, into which the
-// changed rows are converted; the renderer scales it into the window and presents.
+// changed rows are converted; the renderer scales it into the window and presents. The graphics
+// picture is scaled by whole numbers where the window allows; the text screen, whose 640x400
+// fills the same 4:3 frame, is drawn at a whole-number scale into a texture of its own first and
+// scaled smoothly from there.
 #pragma once
 
 #include <SDL.h>
@@ -40,9 +43,16 @@ class TexturePath {
   void Present(const Frame& frame);
 
  private:
+  // The text screen at the largest whole-number scale that fits `area`, in the stage texture;
+  // null when the renderer cannot draw into a texture.
+  SDL_Texture* StageTextScreen(const Frame& frame, int areaWidth, int areaHeight);
+  void DropStage();
+
   TextureMaker makeTexture_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* stage_ = nullptr;
+  int stageWidth_ = 0, stageHeight_ = 0;
 };
 
 }  // namespace crossword::sdl
