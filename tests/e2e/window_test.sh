@@ -190,8 +190,12 @@ run_scenario() {
   xdotool mousemove --window "$window" 20 20
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-  local path_line
-  path_line=$(head -n1 "$game_dir/stderr")
+  # The line comes once the render path is open, which may be after the window shows.
+  local path_line="" path_deadline=$((SECONDS + PICTURE_TIMEOUT))
+  while [ -z "$path_line" ] && [ "$SECONDS" -lt "$path_deadline" ]; do
+    path_line=$(head -n1 "$game_dir/stderr")
+    [ -n "$path_line" ] || sleep 0.05
+  done
   if [ "$render_path" = "renderer" ]; then
     grep -q "an SDL renderer" <<<"$path_line" || fail "$name: not on the renderer path: $path_line"
   fi

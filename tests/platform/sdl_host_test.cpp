@@ -6,8 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -23,6 +25,9 @@ namespace crossword::sdl {
 namespace {
 
 using Kind = KeyEvent::Kind;
+// How far, in steps of a colour channel, the smooth stage of the text screen may stray from
+// exact linear filtering: SDL's scalers weigh with a few bits.
+constexpr int kSmoothingTolerance = 3;
 using std::chrono::milliseconds;
 
 class SdlHostTest : public ::testing::Test {
@@ -106,6 +111,61 @@ class SdlHostTest : public ::testing::Test {
           ADD_FAILURE() << what << " " << width << "x" << height << ": pixel " << x << "," << y << " is " << std::hex
                         << shown[static_cast<std::size_t>(y) * width + x] << ", expected " << expected;
         }
+      }
+    }
+    return wrong;
+  }
+
+  // The text screen as the window shows it: enlarged by the largest whole number that fits its
+  // place, then scaled smoothly (linear, sampled at the pixel centres) to fill it.
+  static std::vector<std::uint32_t> TwoStageTextScreen(const Frame& frame, int width, int height) {
+    const PictureArea area = PlacePicture(width, height);
+    const int scale = std::max(1, std::min(area.width / frame.width, area.height / frame.height));
+    const int stageWidth = frame.width * scale, stageHeight = frame.height * scale;
+    const auto staged = [&](int u, int v) { return Rgb(frame.pixels[(v / scale) * frame.width + u / scale]); };
+    const auto along = [](int d, int stage, int place, int& first, double& weight) {
+      const double t = std::clamp((d + 0.5) * stage / place - 0.5, 0.0, stage - 1.0);
+      first = std::min(static_cast<int>(t), stage - 2);
+      weight = t - first;
+    };
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    for (int y = 0; y < area.height; ++y) {
+      int v = 0;
+      double fy = 0;
+      along(y, stageHeight, area.height, v, fy);
+      for (int x = 0; x < area.width; ++x) {
+        int u = 0;
+        double fx = 0;
+        along(x, stageWidth, area.width, u, fx);
+        std::uint32_t pixel = 0;
+        for (const int shift : {16, 8, 0}) {
+          const auto channel = [&](int cu, int cv) { return static_cast<double>((staged(cu, cv) >> shift) & 0xFF); };
+          const double top = channel(u, v) * (1 - fx) + channel(u + 1, v) * fx;
+          const double bottom = channel(u, v + 1) * (1 - fx) + channel(u + 1, v + 1) * fx;
+          pixel |= static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy)) << shift;
+        }
+        pixels[static_cast<std::size_t>(area.y + y) * width + area.x + x] = pixel;
+      }
+    }
+    return pixels;
+  }
+
+  // The pixels of the window that differ from the text screen `frame` shown in two stages by
+  // more than `tolerance` in a colour channel; the first few are reported.
+  int WrongTextScreenPixels(const Frame& frame, const char* what, int tolerance) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = Shown(width, height);
+    const std::vector<std::uint32_t> expected = TwoStageTextScreen(frame, width, height);
+    int wrong = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      int off = 0;
+      for (const int shift : {16, 8, 0}) {
+        off = std::max(off, std::abs(static_cast<int>((shown[i] >> shift) & 0xFF) -
+                                     static_cast<int>((expected[i] >> shift) & 0xFF)));
+      }
+      if (off > tolerance && ++wrong <= 5) {
+        ADD_FAILURE() << what << " " << width << "x" << height << ": pixel " << i % width << "," << i / width << " is "
+                      << std::hex << shown[i] << ", expected " << expected[i];
       }
     }
     return wrong;
@@ -224,12 +284,18 @@ TEST_F(SdlHostTest, TextScreenFillsTheSameFourByThreeFrame) {
   ASSERT_EQ(width, kPictureWidth);
   ASSERT_EQ(height, kPictureHeight);
   for (int y = 0; y < height; ++y) {
-    // Output row y shows frame row y * 400 / 480, to within nearest-neighbour rounding.
-    const int row = y * kTextScreenHeight / kPictureHeight / kCellHeight + 1;
+    // Output row y shows frame row y * 400 / 480, to within a line.
+    const int rowAbove = std::max(y - 1, 0) * kTextScreenHeight / kPictureHeight / kCellHeight + 1;
     const int rowBelow = std::min((y + 1) * kTextScreenHeight / kPictureHeight / kCellHeight + 1, kTextModeRows);
+    // A line where two rows meet shows a blend of them.
     const std::uint32_t got = shown[y * width + 320];
-    EXPECT_TRUE(got == Rgb(row % 7 + 1) || got == Rgb(rowBelow % 7 + 1))
-        << "output row " << y << " shows " << std::hex << got;
+    bool between = true;
+    for (const int shift : {16, 8, 0}) {
+      const auto channel = [shift](std::uint32_t pixel) { return (pixel >> shift) & 0xFF; };
+      const std::uint32_t a = channel(Rgb(rowAbove % 7 + 1)), b = channel(Rgb(rowBelow % 7 + 1));
+      between = between && channel(got) >= std::min(a, b) && channel(got) <= std::max(a, b);
+    }
+    EXPECT_TRUE(between) << "output row " << y << " shows " << std::hex << got;
   }
 }
 
@@ -319,13 +385,60 @@ TEST_P(SdlHostPathTest, ChangesShowExactlyAtEveryScaleAndAfterAnExpose) {
     EXPECT_EQ(WrongPixels(frame, "after an expose"), 0);
     step += 7;
   }
-  // The text screen, in its own 640x400, in the same frame.
+  // The text screen, in its own 640x400, in the same frame: at a whole-number scale first,
+  // smoothly from there, at every size.
   display.SetTextMode();
   display.SetTextColours(kLightCyan, kBlue);
   display.WriteText("The end", true);
+  for (const Case c : {Case{640, 480}, Case{1280, 960}, Case{1920, 1080}, Case{700, 1000}, Case{500, 300}}) {
+    SDL_SetWindowSize(host.Window(), c.windowWidth, c.windowHeight);
+    Settle();
+    RenderFrame(display, frame);
+    EXPECT_EQ(WrongTextScreenPixels(frame, "text screen", kSmoothingTolerance), 0);
+  }
+  // A change on it is shown the same way.
+  display.SetTextPosition(10, 30);
+  display.WriteText("again", false);
   Settle();
   RenderFrame(display, frame);
-  EXPECT_EQ(WrongPixels(frame, "text screen"), 0);
+  EXPECT_EQ(WrongTextScreenPixels(frame, "changed text screen", kSmoothingTolerance), 0);
+}
+
+// The farewell screen's pixel rows each take the same share of the window's lines, sharp where
+// a row covers a whole line: a single lit row in each text row (the glyph \xC4, white on black)
+// gives the same light, summed over the lines that show it, whatever its place. Scaled straight
+// to the window the rows would take 2 or 3 lines at 1280x960.
+TEST_P(SdlHostPathTest, FarewellRowsTakeEvenSharesOfTheWindowsLines) {
+  display.SetTextMode();
+  display.SetTextColours(kWhite, kBlack);
+  for (int row = 1; row <= kTextModeRows; ++row) {
+    display.SetTextPosition(row, 1);
+    display.WriteText("\xC4", false);
+  }
+  const std::uint32_t white = Rgb(kWhite) & 0xFF;
+  for (const int scale : {1, 2, 3}) {
+    SDL_SetWindowSize(host.Window(), kPictureWidth * scale, kPictureHeight * scale);
+    Settle();
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = Shown(width, height);
+    ASSERT_EQ(height, kPictureHeight * scale);
+    const double share = static_cast<double>(height) / kTextScreenHeight;
+    for (int row = 0; row < kTextModeRows; ++row) {
+      double light = 0;
+      std::uint32_t brightest = 0;
+      for (int y = row * kCellHeight * height / kTextScreenHeight;
+           y < (row + 1) * kCellHeight * height / kTextScreenHeight; ++y) {
+        const std::uint32_t blue = shown[static_cast<std::size_t>(y) * width + 4 * scale] & 0xFF;
+        light += static_cast<double>(blue) / white;
+        brightest = std::max(brightest, blue);
+      }
+      EXPECT_NEAR(light, share, 0.15) << "text row " << row + 1 << " at " << width << "x" << height;
+      // At a whole scale of two or more the lit row covers a whole line of the window.
+      if (scale > 1) {
+        EXPECT_EQ(brightest, white) << "text row " << row + 1 << " is blurred at " << width << "x" << height;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderPaths, SdlHostPathTest, ::testing::Values("surface", "renderer"),

@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace crossword::sdl {
 
@@ -25,13 +26,6 @@ std::string OpenGlRendererName(SDL_Renderer* renderer) {
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
   return name != nullptr ? reinterpret_cast<const char*>(name) : "";
-}
-
-bool IsSoftwareOpenGl(std::string_view name) {
-  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"}) {
-    if (name.find(software) != std::string_view::npos) return true;
-  }
-  return false;
 }
 
 }  // namespace crossword::sdl

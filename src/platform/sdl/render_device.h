@@ -1,11 +1,10 @@
-// What the machine offers to draw the picture with: a GPU device, and whether an SDL renderer's
-// OpenGL is a real one or a software stand-in.
+// What the machine offers to draw the picture with: a GPU device, and the OpenGL behind an SDL
+// renderer.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
-#include <string_view>
 
 namespace crossword::sdl {
 
@@ -13,7 +12,5 @@ namespace crossword::sdl {
 bool HasGpuDevice();
 // The OpenGL renderer string of `renderer`'s context, or empty when it is no OpenGL renderer.
 std::string OpenGlRendererName(SDL_Renderer* renderer);
-// Whether an OpenGL renderer string names a software implementation.
-bool IsSoftwareOpenGl(std::string_view name);
 
 }  // namespace crossword::sdl
