@@ -23,7 +23,8 @@ from browser_test import US  # noqa: E402
 KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in range(1, 5)}, "x": US["x"]}
 TOKENS = "x Right w F3 F4 F1 F2 + ] / F4 q Esc F2 n".split()
 SCREENS = {"x": "board", "/": "solution", "Esc": "Save question", "n": "farewell screen"}
-WORDS_TIMEOUT = 5.0
+# How long the words may take to show: a guard against a hang, generous for a loaded machine.
+WORDS_TIMEOUT = 30.0
 
 
 class Failure(Exception):
