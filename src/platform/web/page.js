@@ -14,16 +14,6 @@
   const message = document.getElementById('message');
   const loading = document.getElementById('loading');
 
-  // Moments for the speed script: the latest keydown, and each picture put on the canvas.
-  // `lastKeyDown` is the event's own time, `lastHandled` when the page's handler began.
-  const timing = {lastKeyDown: null, lastHandled: null, shown: []};
-  window.crosswordTiming = timing;
-  function noteInput(event) {
-    timing.lastKeyDown = event.timeStamp;
-    timing.lastHandled = performance.now();
-  }
-  window.addEventListener('keydown', noteInput, true);
-
   Module.crosswordClearMessage = function () { tell(''); };
   function tell(text, problem) {
     message.textContent = text;
@@ -146,9 +136,7 @@
     }
     pictureContext.putImageData(frame, 0, 0, 0, firstRow, width, rows || height);
     copyRows(firstRow, rows || height);
-    timing.shown.push({keyDown: timing.lastKeyDown, handled: timing.lastHandled, at: performance.now()});
     loading.hidden = true;
-    if (timing.shown.length > 1000) timing.shown.shift();
   };
 
   // --- Touch keys and taps: each goes through the game's one key table. ------------------
@@ -173,7 +161,6 @@
   pad.addEventListener('pointerdown', (event) => {
     const button = event.target.closest('button');
     if (!button) return;
-    const handled = performance.now();
     event.preventDefault();
     release();
     button.classList.add('pressed');
@@ -184,8 +171,6 @@
       }, kRepeatDelay);
     }
     pressKey(button, false);
-    timing.lastKeyDown = event.timeStamp;
-    timing.lastHandled = handled;
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, release);
   pad.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -200,7 +185,6 @@
     const box = canvas.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * picture.width / box.width);
     const y = Math.floor((event.clientY - box.top) * picture.height / box.height);
-    noteInput(event);
     _crossword_tap(x, y);
   });
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
