@@ -106,6 +106,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
   std::vector<std::string> copies{"crossword-replay"};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
   for (std::string& copy : copies) argv.push_back(copy.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(copies.size());

@@ -27,6 +27,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   std::vector<std::string> copies{"crossword"};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
   for (std::string& copy : copies) argv.push_back(copy.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(copies.size());
