@@ -1,8 +1,8 @@
 // The page around the game: the canvas, its scale and the touch keys beside it, full screen,
-// the progress value in localStorage with Export and Import, messages and questions beside the
-// picture (the progress value itself is page_storage.js's), the leave warning, the kept unsaved letters when the page is hidden, the service
-// worker of the served site, and the waits through which the game gives the browser its turn.
-// Everything with game logic is in the C++ host.
+// messages and questions beside the picture, the leave warning, the kept unsaved letters when
+// the page is hidden, the service worker of the served site, and the waits through which the
+// game gives the browser its turn. The progress value in localStorage, with Export and Import,
+// is page_storage.js's. Everything with game logic is in the C++ host.
 (function () {
   'use strict';
   const kSaveName = 'ruzud7.sav';
