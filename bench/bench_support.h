@@ -15,7 +15,6 @@
 
 namespace crossword::bench {
 
-using testing::CharKey;
 using testing::GameHarness;
 
 // Ends a benchmark whose result is wrong; the program then ends with status 1.

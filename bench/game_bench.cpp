@@ -26,7 +26,7 @@ namespace {
 void BM_TitlePage(benchmark::State& state) {
   GameHarness h;
   for (auto _ : state) {
-    h.queue.Push(CharKey(' '));
+    h.queue.Push(CharacterEvent(' '));
     ShowTitlePage(h.game);
   }
   benchmark::DoNotOptimize(h.display.Surface().data());
@@ -123,7 +123,7 @@ void BM_SolutionView(benchmark::State& state) {
   FillBoard(h->game);
   const Pixels before = h->display.Surface();
   for (auto _ : state) {
-    h->queue.Push(CharKey(' '));
+    h->queue.Push(CharacterEvent(' '));
     ShowSolution(h->game);
   }
   if (h->display.Surface() != before) Failed(state, "the board is not as it was after the solution view");
@@ -135,7 +135,7 @@ BENCHMARK(BM_SolutionView);
 std::vector<KeyEvent> SessionKeys() {
   std::vector<KeyEvent> keys;
   auto text = [&](std::string_view s) {
-    for (const char c : s) keys.push_back(CharKey(c));
+    for (const char c : s) keys.push_back(CharacterEvent(c));
   };
   text(" DAVEN");
   for (const KeyEvent k : {testing::kDownKey, testing::kLeftKey, testing::kUpKey, testing::kRightKey})

@@ -44,7 +44,7 @@ struct GameOnDisk {
 
   // Through the title page and the set-up onto the board, and the solution typed in.
   void StartWithFilledBoard() {
-    host.Add(CharKey(' '));
+    host.Add(CharacterEvent(' '));
     try {
       RunGame(game);
     } catch (const testing::OutOfKeys&) {}
@@ -76,7 +76,7 @@ void BM_Load(benchmark::State& state) {
   SaveProgress(g->game);
   const std::array<char, kCellCount> saved = g->game.board.letters;
   for (auto _ : state) {
-    g->queue.Push(CharKey('C'));
+    g->queue.Push(CharacterEvent('C'));
     LoadProgress(g->game);
   }
   if (g->game.lastError != 0 || g->game.board.resumed != 1 || g->game.board.letters != saved) {

@@ -26,6 +26,10 @@ struct KeyEvent {
   friend bool operator==(KeyEvent, KeyEvent) = default;
 };
 
+constexpr KeyEvent CharacterEvent(std::uint8_t code) { return {KeyEvent::Kind::kCharacter, code}; }
+constexpr KeyEvent ExtendedEvent(std::uint8_t scanCode) { return {KeyEvent::Kind::kExtended, scanCode}; }
+constexpr KeyEvent KeypadEvent(char key) { return {KeyEvent::Kind::kKeypad, static_cast<std::uint8_t>(key)}; }
+
 class KeyQueue {
  public:
   void Push(KeyEvent event);

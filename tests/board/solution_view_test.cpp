@@ -87,7 +87,7 @@ TEST_F(SolutionViewTest, CoversTurnTheBlackCellsGrey) {
 }
 
 TEST_F(SolutionViewTest, ClosingRestoresTheScreenExactly) {
-  Show({testing::CharKey('x')});
+  Show({CharacterEvent('x')});
   EXPECT_EQ(Last(), Board());
   EXPECT_EQ(h.display.State().currentColour, kYellow);
   EXPECT_EQ(h.game.board.Letter(1), 'E') << "the key that closes the view is not typed";
@@ -95,18 +95,18 @@ TEST_F(SolutionViewTest, ClosingRestoresTheScreenExactly) {
 }
 
 TEST_F(SolutionViewTest, KeysWithoutACharacterCodeLeaveItUp) {
-  Show({testing::kRightKey, testing::ScanKey(59)});
+  Show({testing::kRightKey, ExtendedEvent(59)});
   EXPECT_EQ(Last(), View());
   EXPECT_EQ(h.game.board.cursorCell, 1);
 }
 
 TEST_F(SolutionViewTest, ASlashClosesItWithoutShowingItAgain) {
-  Show({testing::CharKey('/')});
+  Show({CharacterEvent('/')});
   EXPECT_EQ(Last(), Board());
 }
 
 TEST_F(SolutionViewTest, ShownTwiceLooksTheSame) {
-  Show({testing::CharKey(' '), testing::CharKey('\\')});
+  Show({CharacterEvent(' '), CharacterEvent('\\')});
   EXPECT_EQ(Last(), View());
 }
 

@@ -13,10 +13,6 @@ namespace {
 using Kind = KeyEvent::Kind;
 using testing::FakeHost;
 
-KeyEvent Character(char c) { return {Kind::kCharacter, static_cast<std::uint8_t>(c)}; }
-KeyEvent Extended(std::uint8_t code) { return {Kind::kExtended, code}; }
-KeyEvent Keypad(char digit) { return {Kind::kKeypad, static_cast<std::uint8_t>(digit)}; }
-
 class KeyboardTest : public ::testing::Test {
  protected:
   KeyQueue queue;
@@ -27,14 +23,14 @@ TEST_F(KeyboardTest, IdleReadsLetTheHostWaitUntilSomethingArrives) {
   // An idle game wakes for nothing: no timer ends the host's wait, only an event does.
   Keyboard keyboard(queue, host);
   EXPECT_EQ(keyboard.PollKey(), "");
-  host.Press(Character('k'));
+  host.Press(CharacterEvent('k'));
   EXPECT_EQ(keyboard.WaitKey(), "k");
   EXPECT_EQ(host.timeouts, (std::vector<std::chrono::milliseconds>{kWaitForever, kWaitForever}));
 }
 
 TEST_F(KeyboardTest, PollWithAKeyWaitingDoesNotWait) {
   Keyboard keyboard(queue, host);
-  queue.Push(Character('a'));
+  queue.Push(CharacterEvent('a'));
   EXPECT_EQ(keyboard.PollKey(), "a");
   EXPECT_EQ(host.timeouts.at(0), std::chrono::milliseconds(0));
 }
@@ -45,15 +41,15 @@ TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
     std::string key;
   };
   const Case cases[] = {
-      {Character('a'), "a"},
-      {Character('A'), "A"},
-      {Character(27), "\x1b"},
-      {Character(' '), " "},
-      {Extended(72), std::string("\0\x48", 2)},
-      {Extended(80), std::string("\0\x50", 2)},
-      {Extended(77), std::string("\0\x4d", 2)},
-      {Extended(75), std::string("\0\x4b", 2)},
-      {Extended(59), std::string("\0\x3b", 2)},
+      {CharacterEvent('a'), "a"},
+      {CharacterEvent('A'), "A"},
+      {CharacterEvent(27), "\x1b"},
+      {CharacterEvent(' '), " "},
+      {ExtendedEvent(72), std::string("\0\x48", 2)},
+      {ExtendedEvent(80), std::string("\0\x50", 2)},
+      {ExtendedEvent(77), std::string("\0\x4d", 2)},
+      {ExtendedEvent(75), std::string("\0\x4b", 2)},
+      {ExtendedEvent(59), std::string("\0\x3b", 2)},
   };
   Keyboard keyboard(queue, host);
   for (const Case& c : cases) {
@@ -64,9 +60,9 @@ TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
 
 TEST_F(KeyboardTest, ThreeKeysComeBackInOrderOnePerPoll) {
   Keyboard keyboard(queue, host);
-  queue.Push(Character('x'));
-  queue.Push(Extended(72));
-  queue.Push(Character('y'));
+  queue.Push(CharacterEvent('x'));
+  queue.Push(ExtendedEvent(72));
+  queue.Push(CharacterEvent('y'));
   EXPECT_EQ(keyboard.PollKey(), "x");
   EXPECT_EQ(keyboard.PollKey(), ExtendedKey(72));
   EXPECT_EQ(keyboard.PollKey(), "y");
@@ -80,10 +76,10 @@ TEST_F(KeyboardTest, KeypadFollowsNumLock) {
   };
   for (const Case c : {Case{'8', 72}, Case{'2', 80}, Case{'6', 77}, Case{'4', 75}}) {
     Keyboard off(queue, host, 0);
-    queue.Push(Keypad(c.digit));
+    queue.Push(KeypadEvent(c.digit));
     EXPECT_EQ(off.PollKey(), ExtendedKey(c.scanCode)) << c.digit;
     Keyboard on(queue, host, kNumLockBit);
-    queue.Push(Keypad(c.digit));
+    queue.Push(KeypadEvent(c.digit));
     EXPECT_EQ(on.PollKey(), std::string(1, c.digit));
   }
 }
@@ -95,10 +91,10 @@ TEST_F(KeyboardTest, WritingTheFlagsChangesTheKeypadAtOnce) {
   keyboard.WriteKeyboardFlags(flags ^ kNumLockBit);
   EXPECT_EQ(keyboard.ReadKeyboardFlags(), kCapsLockBit);
   EXPECT_EQ(host.written, std::vector<std::uint8_t>{kCapsLockBit});
-  queue.Push(Keypad('8'));
+  queue.Push(KeypadEvent('8'));
   EXPECT_EQ(keyboard.PollKey(), ExtendedKey(scan::kUp));
   keyboard.WriteKeyboardFlags(keyboard.ReadKeyboardFlags() ^ kNumLockBit);
-  queue.Push(Keypad('8'));
+  queue.Push(KeypadEvent('8'));
   EXPECT_EQ(keyboard.PollKey(), "8");
 }
 
@@ -109,31 +105,31 @@ TEST_F(KeyboardTest, LockKeysToggleTheirBitsAndGiveNoKey) {
   EXPECT_EQ(keyboard.PollKey(), "");
   EXPECT_EQ(keyboard.ReadKeyboardFlags(), kNumLockBit | kCapsLockBit);
   queue.Push({Kind::kToggleNumLock, 0});
-  queue.Push(Keypad('2'));
+  queue.Push(KeypadEvent('2'));
   EXPECT_EQ(keyboard.PollKey(), ExtendedKey(scan::kDown));
 }
 
 TEST_F(KeyboardTest, WaitKeyDropsExtendedKeys) {
   Keyboard keyboard(queue, host);
-  host.Press(Extended(scan::kRight));
-  host.Press(Extended(scan::kF1));
-  host.Press(Character('y'));
-  host.Press(Character('z'));
+  host.Press(ExtendedEvent(scan::kRight));
+  host.Press(ExtendedEvent(scan::kF1));
+  host.Press(CharacterEvent('y'));
+  host.Press(CharacterEvent('z'));
   EXPECT_EQ(keyboard.WaitKey(), "y");
   EXPECT_EQ(keyboard.PollKey(), "z");
 }
 
 TEST_F(KeyboardTest, WaitKeyReturnsEsc) {
   Keyboard keyboard(queue, host);
-  host.Press(Character(27));
+  host.Press(CharacterEvent(27));
   EXPECT_EQ(keyboard.WaitKey(), "\x1b");
 }
 
 TEST_F(KeyboardTest, WaitKeyDropsTheKeypadWhileNumLockIsOff) {
   Keyboard keyboard(queue, host);
-  host.Press(Keypad('8'));
+  host.Press(KeypadEvent('8'));
   host.Press({Kind::kToggleNumLock, 0});
-  host.Press(Keypad('8'));
+  host.Press(KeypadEvent('8'));
   EXPECT_EQ(keyboard.WaitKey(), "8");
 }
 
@@ -158,7 +154,7 @@ TEST_F(KeyboardTest, QueueFilledFromAnotherThreadLosesNothing) {
   constexpr int kKeys = 5000;
   Keyboard keyboard(queue, host);
   std::thread producer([this] {
-    for (int i = 0; i < kKeys; ++i) queue.Push(Character(static_cast<char>('a' + i % 26)));
+    for (int i = 0; i < kKeys; ++i) queue.Push(CharacterEvent(static_cast<char>('a' + i % 26)));
   });
   int taken = 0;
   while (taken < kKeys) {
@@ -175,11 +171,11 @@ TEST(KeyQueueTest, WaitForWakesWhenAKeyIsPushed) {
   KeyQueue queue;
   std::thread producer([&queue] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    queue.Push(Character('q'));
+    queue.Push(CharacterEvent('q'));
   });
   EXPECT_TRUE(queue.WaitFor(std::chrono::seconds(5)));
   producer.join();
-  EXPECT_EQ(queue.TryTake(), Character('q'));
+  EXPECT_EQ(queue.TryTake(), CharacterEvent('q'));
   EXPECT_FALSE(queue.WaitFor(std::chrono::milliseconds(1)));
 }
 

@@ -113,7 +113,7 @@ TEST(ResumeTest, RenewClearsTheBoardButKeepsTheFile) {
   EXPECT_EQ(second.display.Surface(), fresh.display.Surface());
 
   // Quitting with N leaves the old file; the next start offers the old game again.
-  second.Continue({testing::kEscKey, testing::CharKey('n')});
+  second.Continue({testing::kEscKey, CharacterEvent('n')});
   EXPECT_EQ(second.fs.files.at(kSaveFileName), saved);
 }
 
@@ -145,15 +145,15 @@ TEST(PromptTest, OnlyTheAnswerLettersAnswer) {
   const std::string file = SaveFile("B" + std::string(124, '\xFF'), " 1 ");
   Resumed h(file);
   h.Text(" ");
-  h.Keys({testing::kEscKey, testing::CharKey(13), testing::CharKey('y'), testing::CharKey('N'), testing::CharKey('x'),
-          testing::ScanKey(72), testing::CharKey(' ')});
+  h.Keys({testing::kEscKey, CharacterEvent(13), CharacterEvent('y'), CharacterEvent('N'), CharacterEvent('x'),
+          ExtendedEvent(72), CharacterEvent(' ')});
   h.Run();
   EXPECT_TRUE(PromptShown(h.display));
   EXPECT_EQ(h.host.Left(), 0U);
 
   GameHarness q;
-  q.Text(" A").Keys({testing::kEscKey, testing::kEscKey, testing::CharKey(13), testing::CharKey('c'),
-                     testing::CharKey('r'), testing::CharKey(' ')});
+  q.Text(" A").Keys({testing::kEscKey, testing::kEscKey, CharacterEvent(13), CharacterEvent('c'), CharacterEvent('r'),
+                     CharacterEvent(' ')});
   q.Run();
   EXPECT_EQ(testing::ReadText(q.display, 13, 54, 9), "  Save?  ");
   EXPECT_EQ(q.display.Mode(), DisplayMode::kGraphics) << "the prompt still waits";

@@ -96,7 +96,7 @@ TEST_P(NumLockTest, IsOffForPlayAndRestoredByInvertingItsBit) {
   for (const KeyEvent k : c.duringPlay) h.Keys({k});
   h.Run();
   EXPECT_EQ(h.keyboard.ReadKeyboardFlags(), c.flagsInPlay);
-  h.Keys({testing::kEscKey, testing::CharKey('n')});
+  h.Keys({testing::kEscKey, CharacterEvent('n')});
   try {
     RunMainLoop(h.game);
     QuitGame(h.game);
@@ -157,9 +157,9 @@ TEST_P(CloseRequestTest, LosesNothingAndRestoresTheLocks) {
   }
 }
 
-const KeyEvent kSpace = testing::CharKey(' ');
-const KeyEvent kLetter = testing::CharKey('K');
-const KeyEvent kSolution = testing::CharKey('/');
+const KeyEvent kSpace = CharacterEvent(' ');
+const KeyEvent kLetter = CharacterEvent('K');
+const KeyEvent kSolution = CharacterEvent('/');
 
 INSTANTIATE_TEST_SUITE_P(
     Places, CloseRequestTest,
@@ -170,13 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"DuringTheSolutionView", false, {kSpace, kLetter, kSolution, kCloseRequest}, false, true},
         CloseCase{"AtTheSavePromptIsNoAnswer",
                   true,
-                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kCloseRequest},
+                  {kSpace, CharacterEvent('c'), kLetter, testing::kEscKey, kCloseRequest},
                   false,
                   true},
-        CloseCase{"TerminateDuringPlay", true, {kSpace, testing::CharKey('c'), kLetter, kTerminate}, true, false},
+        CloseCase{"TerminateDuringPlay", true, {kSpace, CharacterEvent('c'), kLetter, kTerminate}, true, false},
         CloseCase{"TerminateAtTheSavePrompt",
                   true,
-                  {kSpace, testing::CharKey('c'), kLetter, testing::kEscKey, kTerminate},
+                  {kSpace, CharacterEvent('c'), kLetter, testing::kEscKey, kTerminate},
                   true,
                   false},
         CloseCase{"TerminateDuringTheSolutionView", false, {kSpace, kSolution, kTerminate}, true, false}),
@@ -192,12 +192,12 @@ TEST(ClosedByHostTest, TellsAHostClosedRunFromAnEscapedOne) {
   };
   const Case cases[] = {
       {"CloseAtTheTitlePage", {kCloseRequest}, false, 1},
-      {"CloseAtTheContinuePrompt", {testing::CharKey(' '), kCloseRequest}, true, 1},
-      {"CloseDuringPlayThenYes", {testing::CharKey(' '), kCloseRequest, testing::CharKey('y')}, false, 1},
-      {"CloseDuringPlayThenNo", {testing::CharKey(' '), kCloseRequest, testing::CharKey('n')}, false, 1},
-      {"TerminateDuringPlay", {testing::CharKey(' '), kTerminate}, false, 1},
-      {"EscThenYes", {testing::CharKey(' '), testing::kEscKey, testing::CharKey('y')}, false, 0},
-      {"EscThenCloseThenNo", {testing::CharKey(' '), testing::kEscKey, kCloseRequest, testing::CharKey('n')}, false, 0},
+      {"CloseAtTheContinuePrompt", {CharacterEvent(' '), kCloseRequest}, true, 1},
+      {"CloseDuringPlayThenYes", {CharacterEvent(' '), kCloseRequest, CharacterEvent('y')}, false, 1},
+      {"CloseDuringPlayThenNo", {CharacterEvent(' '), kCloseRequest, CharacterEvent('n')}, false, 1},
+      {"TerminateDuringPlay", {CharacterEvent(' '), kTerminate}, false, 1},
+      {"EscThenYes", {CharacterEvent(' '), testing::kEscKey, CharacterEvent('y')}, false, 0},
+      {"EscThenCloseThenNo", {CharacterEvent(' '), testing::kEscKey, kCloseRequest, CharacterEvent('n')}, false, 0},
   };
   for (const Case& c : cases) {
     GameHarness h;

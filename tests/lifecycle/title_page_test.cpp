@@ -57,7 +57,7 @@ TEST_F(TitlePageTest, TitleArtAndLines) {
 
 TEST(TitleWaitTest, ArrowsAndFunctionKeysDoNotEndIt) {
   GameHarness h;
-  h.Keys({testing::kUpKey, testing::ScanKey(59), testing::kRightKey});
+  h.Keys({testing::kUpKey, ExtendedEvent(59), testing::kRightKey});
   h.Run();
   EXPECT_EQ(testing::ReadText(h.display, 27, 50, 16), "Press Any Key...");
   EXPECT_EQ(h.host.Left(), 0U);

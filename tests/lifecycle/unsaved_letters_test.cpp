@@ -124,13 +124,13 @@ TEST(RecoveryCopyTest, EachEndingLeavesTheCopyItShould) {
     bool copy;                     // a copy with the C is left
     bool saved;                    // ruzud7.sav holds the C
   };
-  const KeyEvent y = testing::CharKey('y'), n = testing::CharKey('n'), esc = testing::kEscKey;
+  const KeyEvent y = CharacterEvent('y'), n = CharacterEvent('n'), esc = testing::kEscKey;
   const Case cases[] = {
       {"YesSavesAndRemovesIt", kNever, {esc, y}, false, true},
       {"NoRemovesIt", std::chrono::milliseconds{0}, {esc, n}, false, false},
       {"TerminationWritesItAtOnce", kNever, {kTerminate}, true, false},
       {"TerminationAtTheSavePrompt", kNever, {esc, kTerminate}, true, false},
-      {"TerminationAtTheSolution", kNever, {testing::CharKey('\\'), kTerminate}, true, false},
+      {"TerminationAtTheSolution", kNever, {CharacterEvent('\\'), kTerminate}, true, false},
   };
   for (const Case& c : cases) {
     Keeping kept(c.delay);

@@ -114,5 +114,49 @@ TEST(ReplayArgumentsTest, ABadTokenIsNamed) {
   EXPECT_FALSE(ParseArguments({"a", "--numlock"}, error).has_value());
 }
 
+TEST(ReplayArgumentsTest, TakesAnUnambiguousBeginningOfAnOption) {
+  std::string error;
+  const auto options = ParseArguments({"--num", "--caps", "--o", "p", "--narr=w", "a"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_TRUE(options->numLock);
+  EXPECT_TRUE(options->capsLock);
+  EXPECT_EQ(options->outDir, "p");
+  EXPECT_EQ(options->narrationFile, "w");
+  EXPECT_EQ(options->tokens.size(), 1U);
+}
+
+TEST(ReplayArgumentsTest, RefusesInOneMessageNamingTheArgument) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--n"}, "unknown option '--n'"},  // --numlock or --narration
+      {{"--bogus", "a"}, "unknown option '--bogus'"},
+      {{"--numlock=1"}, "unknown option '--numlock=1'"},
+      {{"-x"}, "unknown token \"-x\""},
+      {{"--numlock", "-n"}, "unknown token \"-n\""},
+      {{"--", "--numlock"}, "unknown token \"--numlock\""},
+      {{"--out="}, "option --out needs a folder, not an empty name"},
+      {{"--narration"}, "option --narration needs a file"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseArguments(c.arguments, error).has_value()) << c.message;
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(ReplayArgumentsTest, ASingleDashIsTheMinusKey) {
+  std::string error;
+  const auto options = ParseArguments({"--capslock", "-", "--"}, error);
+  EXPECT_FALSE(options.has_value()) << "-- after a token is a token";
+  const auto minus = ParseArguments({"--out", "-", "-"}, error);
+  ASSERT_TRUE(minus.has_value()) << error;
+  EXPECT_EQ(minus->outDir, "-");
+  ASSERT_EQ(minus->tokens.size(), 1U);
+  EXPECT_EQ(minus->tokens[0].event, (KeyEvent{Kind::kCharacter, '-'}));
+}
+
 }  // namespace
 }  // namespace crossword::replay

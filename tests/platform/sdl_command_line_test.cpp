@@ -21,6 +21,11 @@ TEST(SdlCommandLineTest, TakesTheOptionsInBothForms) {
       {{"--user-data", "--fullscreen"}, Place::kUserData, "", true, false, false},
       {{"--help"}, Place::kCurrentFolder, "", false, true, false},
       {{"--version", "--"}, Place::kCurrentFolder, "", false, false, true},
+      // An unambiguous beginning of a long option stands for it, as in every GNU program.
+      {{"--full", "--data", "/s"}, Place::kDataDir, "/s", true, false, false},
+      {{"--user", "--he"}, Place::kUserData, "", false, true, false},
+      // The next argument is the value, even one that looks like an option.
+      {{"--data-dir", "--help"}, Place::kDataDir, "--help", false, false, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -49,6 +54,12 @@ TEST(SdlCommandLineTest, RefusesWhatItDoesNotKnowInOneLineNamingIt) {
       {{"--data-dir", ""}, "--data-dir"},
       {{"--data-dir", "/a", "--user-data"}, "--user-data"},
       {{"--fullscreen=yes"}, "--fullscreen=yes"},
+      {{"--ver"}, "--ver"},  // --verbose or --version
+      {{"-"}, "-"},
+      {{"-xy"}, "-xy"},
+      {{"--", "-x"}, "-x"},
+      {{"somefile", "--help"}, "somefile"},
+      {{"--user", "--data=/a"}, "--data=/a"},
   };
   for (const Case& c : cases) {
     std::string error;

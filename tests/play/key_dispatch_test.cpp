@@ -12,9 +12,7 @@
 namespace crossword {
 namespace {
 
-using testing::CharKey;
 using testing::GameHarness;
-using testing::ScanKey;
 
 TEST(KeyDispatchTest, UpperCasingTouchesOnlyLetters) {
   EXPECT_EQ(UpperCaseKey("a"), "A");
@@ -113,10 +111,11 @@ TEST(EraseTest, SpaceErasesTheLetterAndEmptiesTheCell) {
 }
 
 TEST(KeyTableTest, KeysOutsideTheTableChangeNothing) {
-  const KeyEvent ignored[] = {CharKey('1'), CharKey('0'),    CharKey('!'), CharKey('='), CharKey('{'),
-                              CharKey('|'), CharKey('@'),    CharKey(13),  CharKey(8),   CharKey(9),
-                              CharKey(1),   CharKey('\x82'), ScanKey(59),  ScanKey(68),  ScanKey(71),
-                              ScanKey(79),  ScanKey(73),     ScanKey(81),  ScanKey(82),  ScanKey(83)};
+  const KeyEvent ignored[] = {CharacterEvent('1'), CharacterEvent('0'), CharacterEvent('!'), CharacterEvent('='),
+                              CharacterEvent('{'), CharacterEvent('|'), CharacterEvent('@'), CharacterEvent(13),
+                              CharacterEvent(8),   CharacterEvent(9),   CharacterEvent(1),   CharacterEvent('\x82'),
+                              ExtendedEvent(59),   ExtendedEvent(68),   ExtendedEvent(71),   ExtendedEvent(79),
+                              ExtendedEvent(73),   ExtendedEvent(81),   ExtendedEvent(82),   ExtendedEvent(83)};
   GameHarness h;
   h.StartOnBoard();
   h.ContinueText("E");
@@ -155,7 +154,7 @@ TEST(KeyTableTest, EscEndsThePlay) {
 TEST(KeyTableTest, KeypadFollowsNumLockDuringPlay) {
   GameHarness h;
   h.StartOnBoard();
-  h.Continue({ScanKey(80), {KeyEvent::Kind::kKeypad, '8'}});
+  h.Continue({ExtendedEvent(80), {KeyEvent::Kind::kKeypad, '8'}});
   EXPECT_EQ(h.game.board.cursorCell, 1) << "keypad 8 with NumLock off is Up";
   h.Continue({{KeyEvent::Kind::kToggleNumLock, 0}, {KeyEvent::Kind::kKeypad, '2'}});
   EXPECT_EQ(h.game.board.cursorCell, 1) << "with NumLock on it is the digit 2, which does nothing";

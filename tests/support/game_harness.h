@@ -60,10 +60,9 @@ class ScriptedHost : public Host {
   std::deque<Entry> script_;
 };
 
-inline KeyEvent CharKey(char c) { return {KeyEvent::Kind::kCharacter, static_cast<std::uint8_t>(c)}; }
-inline KeyEvent ScanKey(std::uint8_t code) { return {KeyEvent::Kind::kExtended, code}; }
-inline const KeyEvent kUpKey = ScanKey(72), kDownKey = ScanKey(80), kRightKey = ScanKey(77), kLeftKey = ScanKey(75);
-inline const KeyEvent kEscKey = CharKey(27);
+inline const KeyEvent kUpKey = ExtendedEvent(72), kDownKey = ExtendedEvent(80), kRightKey = ExtendedEvent(77),
+                      kLeftKey = ExtendedEvent(75);
+inline const KeyEvent kEscKey = CharacterEvent(27);
 
 struct GameHarness {
   explicit GameHarness(std::uint8_t flags = 0) : keyboard(queue, host, flags) {}
@@ -73,7 +72,7 @@ struct GameHarness {
     return *this;
   }
   GameHarness& Text(const std::string& text) {
-    for (const char c : text) host.Add(CharKey(c));
+    for (const char c : text) host.Add(CharacterEvent(static_cast<std::uint8_t>(c)));
     return *this;
   }
   GameHarness& Snapshot() {
@@ -101,7 +100,7 @@ struct GameHarness {
     } catch (const OutOfKeys&) {}
   }
   void ContinueText(const std::string& text) {
-    for (const char c : text) host.Add(CharKey(c));
+    for (const char c : text) host.Add(CharacterEvent(static_cast<std::uint8_t>(c)));
     try {
       RunMainLoopFromHere();
     } catch (const OutOfKeys&) {}

@@ -21,6 +21,10 @@ PALETTE = [
 ]
 
 
+# What the tests and the speed script measure, put into every page before its own script.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_timing.js"), encoding="utf-8") as _f:
+    PAGE_TIMING = _f.read()
+
 # Wraps the page's ways of being called back later, counting each call back.
 WAKE_COUNTER = """
 window.crosswordWakes = 0;
@@ -69,6 +73,7 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
             first_line = str(error).strip().splitlines()[0] if str(error).strip() else type(error).__name__
             raise BrowserFailed(f"Chromium did not start: {first_line}") from error
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAGE_TIMING})
         if downloads:
             self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                         {"behavior": "allow", "downloadPath": downloads})

@@ -22,6 +22,7 @@ const browser = await puppeteer.launch({browser: 'firefox', executablePath: fire
 try {
   const tab = await browser.newPage();
   await tab.setViewport({width: 1400, height: 1100});
+  await tab.evaluateOnNewDocument(fs.readFileSync(new URL('page_timing.js', import.meta.url), 'utf8'));
   await tab.goto('file://' + page);
   await tab.waitForFunction(() => window.crosswordTiming && window.crosswordTiming.shown.length > 0);
   for (const step of steps) {

@@ -17,10 +17,6 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-constexpr KeyEvent Char(std::uint8_t code) { return {Kind::kCharacter, code}; }
-constexpr KeyEvent Ext(std::uint8_t code) { return {Kind::kExtended, code}; }
-constexpr KeyEvent Pad(char key) { return {Kind::kKeypad, static_cast<std::uint8_t>(key)}; }
-
 enum Modifier : unsigned { kNone = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8, kRepeat = 16 };
 
 DomKey Press(std::string_view key, std::string_view code, unsigned modifiers = kNone) {
@@ -65,44 +61,44 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTableTest,
     testing::Values(
         // Letters and the game's characters by the layout, wherever the key is.
-        KeyCase{"a", Press("a", "KeyA"), {Char('a')}, true},
-        KeyCase{"shifted A", Press("A", "KeyA", kShift), {Char('A')}, true},
-        KeyCase{"German z on the Y key", Press("z", "KeyY"), {Char('z')}, true},
-        KeyCase{"German + on its own key", Press("+", "BracketRight"), {Char('+')}, true},
-        KeyCase{"AltGr+8 as Ctrl+Alt gives [", Press("[", "Digit8", kCtrl | kAlt), {Char('[')}, true},
-        KeyCase{"space", Press(" ", "Space"), {Char(' ')}, true},
-        KeyCase{"backslash", Press("\\", "Backslash"), {Char('\\')}, true},
-        KeyCase{"u umlaut is code page 437's 0x81", Press("\xC3\xBC", "BracketLeft"), {Char(0x81)}, true},
-        KeyCase{"keypad plus types +", Press("+", "NumpadAdd"), {Char('+')}, true},
-        KeyCase{"autorepeat of a letter is another press", Press("e", "KeyE", kRepeat), {Char('e')}, true},
+        KeyCase{"a", Press("a", "KeyA"), {CharacterEvent('a')}, true},
+        KeyCase{"shifted A", Press("A", "KeyA", kShift), {CharacterEvent('A')}, true},
+        KeyCase{"German z on the Y key", Press("z", "KeyY"), {CharacterEvent('z')}, true},
+        KeyCase{"German + on its own key", Press("+", "BracketRight"), {CharacterEvent('+')}, true},
+        KeyCase{"AltGr+8 as Ctrl+Alt gives [", Press("[", "Digit8", kCtrl | kAlt), {CharacterEvent('[')}, true},
+        KeyCase{"space", Press(" ", "Space"), {CharacterEvent(' ')}, true},
+        KeyCase{"backslash", Press("\\", "Backslash"), {CharacterEvent('\\')}, true},
+        KeyCase{"u umlaut is code page 437's 0x81", Press("\xC3\xBC", "BracketLeft"), {CharacterEvent(0x81)}, true},
+        KeyCase{"keypad plus types +", Press("+", "NumpadAdd"), {CharacterEvent('+')}, true},
+        KeyCase{"autorepeat of a letter is another press", Press("e", "KeyE", kRepeat), {CharacterEvent('e')}, true},
         // Named keys by their meaning.
-        KeyCase{"Esc", Press("Escape", "Escape"), {Char(27)}, true},
-        KeyCase{"Enter", Press("Enter", "Enter"), {Char(13)}, true},
-        KeyCase{"keypad Enter", Press("Enter", "NumpadEnter"), {Char(13)}, true},
-        KeyCase{"Backspace", Press("Backspace", "Backspace"), {Char(8)}, true},
-        KeyCase{"Tab", Press("Tab", "Tab"), {Char(9)}, true},
-        KeyCase{"Shift+Tab", Press("Tab", "Tab", kShift), {Ext(15)}, true},
-        KeyCase{"Caps Lock remapped onto another key", Press("Escape", "CapsLock"), {Char(27)}, true},
+        KeyCase{"Esc", Press("Escape", "Escape"), {CharacterEvent(27)}, true},
+        KeyCase{"Enter", Press("Enter", "Enter"), {CharacterEvent(13)}, true},
+        KeyCase{"keypad Enter", Press("Enter", "NumpadEnter"), {CharacterEvent(13)}, true},
+        KeyCase{"Backspace", Press("Backspace", "Backspace"), {CharacterEvent(8)}, true},
+        KeyCase{"Tab", Press("Tab", "Tab"), {CharacterEvent(9)}, true},
+        KeyCase{"Shift+Tab", Press("Tab", "Tab", kShift), {ExtendedEvent(15)}, true},
+        KeyCase{"Caps Lock remapped onto another key", Press("Escape", "CapsLock"), {CharacterEvent(27)}, true},
         // Keys without a character by their place.
-        KeyCase{"arrow up", Press("ArrowUp", "ArrowUp"), {Ext(scan::kUp)}, true},
-        KeyCase{"arrow left", Press("ArrowLeft", "ArrowLeft"), {Ext(scan::kLeft)}, true},
-        KeyCase{"Home", Press("Home", "Home"), {Ext(scan::kHome)}, true},
-        KeyCase{"End", Press("End", "End"), {Ext(scan::kEnd)}, true},
-        KeyCase{"PgUp", Press("PageUp", "PageUp"), {Ext(scan::kPageUp)}, true},
-        KeyCase{"PgDn", Press("PageDown", "PageDown"), {Ext(scan::kPageDown)}, true},
-        KeyCase{"Delete", Press("Delete", "Delete"), {Ext(scan::kDelete)}, true},
+        KeyCase{"arrow up", Press("ArrowUp", "ArrowUp"), {ExtendedEvent(scan::kUp)}, true},
+        KeyCase{"arrow left", Press("ArrowLeft", "ArrowLeft"), {ExtendedEvent(scan::kLeft)}, true},
+        KeyCase{"Home", Press("Home", "Home"), {ExtendedEvent(scan::kHome)}, true},
+        KeyCase{"End", Press("End", "End"), {ExtendedEvent(scan::kEnd)}, true},
+        KeyCase{"PgUp", Press("PageUp", "PageUp"), {ExtendedEvent(scan::kPageUp)}, true},
+        KeyCase{"PgDn", Press("PageDown", "PageDown"), {ExtendedEvent(scan::kPageDown)}, true},
+        KeyCase{"Delete", Press("Delete", "Delete"), {ExtendedEvent(scan::kDelete)}, true},
         // The keypad by place, whatever the browser's NumLock made of it.
-        KeyCase{"keypad 8 with the browser's NumLock on", Press("8", "Numpad8"), {Pad('8')}, true},
-        KeyCase{"keypad 8 with the browser's NumLock off", Press("ArrowUp", "Numpad8"), {Pad('8')}, true},
-        KeyCase{"keypad point", Press("Delete", "NumpadDecimal"), {Pad('.')}, true},
+        KeyCase{"keypad 8 with the browser's NumLock on", Press("8", "Numpad8"), {KeypadEvent('8')}, true},
+        KeyCase{"keypad 8 with the browser's NumLock off", Press("ArrowUp", "Numpad8"), {KeypadEvent('8')}, true},
+        KeyCase{"keypad point", Press("Delete", "NumpadDecimal"), {KeypadEvent('.')}, true},
         // Lock keys switch the game's byte; the browser keeps them.
         KeyCase{"NumLock", Press("NumLock", "NumLock"), {{Kind::kToggleNumLock, 0}}, false},
         KeyCase{"CapsLock", Press("CapsLock", "CapsLock"), {{Kind::kToggleCapsLock, 0}}, false},
         KeyCase{"held NumLock switches once", Press("NumLock", "NumLock", kRepeat), {}, false},
         // Function keys go to the game and stay the browser's (F5 reloads, F12 opens its tools).
-        KeyCase{"F1", Press("F1", "F1"), {Ext(scan::kF1)}, false},
-        KeyCase{"F5", Press("F5", "F5"), {Ext(scan::kF1 + 4)}, false},
-        KeyCase{"F12", Press("F12", "F12"), {Ext(scan::kF12)}, false},
+        KeyCase{"F1", Press("F1", "F1"), {ExtendedEvent(scan::kF1)}, false},
+        KeyCase{"F5", Press("F5", "F5"), {ExtendedEvent(scan::kF1 + 4)}, false},
+        KeyCase{"F12", Press("F12", "F12"), {ExtendedEvent(scan::kF12)}, false},
         KeyCase{"F11 is the browser's full screen", Press("F11", "F11"), {}, false},
         // Shortcuts are the browser's.
         KeyCase{"Ctrl+R", Press("r", "KeyR", kCtrl), {}, false},

@@ -1,5 +1,7 @@
 #include "platform/headless/replay_tokens.h"
 
+#include <getopt.h>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -64,20 +66,21 @@ bool IsSafeName(std::string_view name) {
   return true;
 }
 
-// The value of option `name`, given as "--name=VALUE" or as the next argument.
-bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, std::string_view name, std::string_view what,
-               std::string& value, std::string& error) {
-  const std::string& a = arguments[i];
-  if (a == name && i + 1 >= arguments.size()) {
-    error = "option " + std::string(name) + " needs " + std::string(what);
-    return false;
-  }
-  value = a == name ? arguments[++i] : a.substr(name.size() + 1);
-  if (value.empty()) {
-    error = "option " + std::string(name) + " needs " + std::string(what) + ", not an empty name";
-    return false;
-  }
-  return true;
+enum OptionId : int { kNumLock = 1, kCapsLock, kHelp, kVersion, kOut, kNarration };
+
+constexpr option kLongOptions[] = {
+    {"numlock", no_argument, nullptr, kNumLock},
+    {"capslock", no_argument, nullptr, kCapsLock},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"out", required_argument, nullptr, kOut},
+    {"narration", required_argument, nullptr, kNarration},
+    {nullptr, 0, nullptr, 0},
+};
+
+// What option `id` says when its value is missing.
+std::string NeedsValue(int id) {
+  return id == kOut ? "option --out needs a folder" : "option --narration needs a file";
 }
 
 }  // namespace
@@ -97,33 +100,51 @@ std::optional<Token> ParseToken(const std::string& text) {
 }
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error) {
+  // getopt_long wants a mutable argv with the program's name first; "+" ends the options at
+  // the first token instead of moving the tokens to the end, and ":" reports a missing value
+  // apart.
+  std::vector<std::string> copies{"crossword-replay"};
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
+  for (std::string& copy : copies) argv.push_back(copy.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(copies.size());
+
   Options options;
-  std::size_t i = 0;
-  for (; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--numlock") {
-      options.numLock = true;
-    } else if (a == "--capslock") {
-      options.capsLock = true;
-    } else if (a == "--help") {
-      options.help = true;
-    } else if (a == "--version") {
-      options.version = true;
-    } else if (a == "--out" || a.starts_with("--out=")) {
-      if (!TakeValue(arguments, i, "--out", "a folder", options.outDir, error)) return std::nullopt;
-    } else if (a == "--narration" || a.starts_with("--narration=")) {
-      if (!TakeValue(arguments, i, "--narration", "a file", options.narrationFile, error)) return std::nullopt;
-    } else if (a == "--") {
-      ++i;
-      break;
-    } else if (a.starts_with("--")) {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
-    } else {
+  optind = 0;  // glibc's full reset, so that every call parses afresh
+  opterr = 0;
+  int first = argc;  // the first token
+  for (;;) {
+    const int current = optind == 0 ? 1 : optind;
+    // A single dash starts no option here: "-" is the minus key, "-x" a token, and a bad one.
+    if (current < argc && argv[current][0] == '-' && argv[current][1] != '-') {
+      first = current;
       break;
     }
+    const int id = getopt_long(argc, argv.data(), "+:", kLongOptions, nullptr);
+    if (id == -1) {
+      first = optind;
+      break;
+    }
+    switch (id) {
+      case kNumLock: options.numLock = true; break;
+      case kCapsLock: options.capsLock = true; break;
+      case kHelp: options.help = true; break;
+      case kVersion: options.version = true; break;
+      case kOut:
+      case kNarration:
+        if (*optarg == '\0') {
+          error = NeedsValue(id) + ", not an empty name";
+          return std::nullopt;
+        }
+        (id == kOut ? options.outDir : options.narrationFile) = optarg;
+        break;
+      case ':': error = NeedsValue(optopt); return std::nullopt;
+      default: error = std::string("unknown option '") + argv[current] + "'"; return std::nullopt;
+    }
   }
-  for (; i < arguments.size(); ++i) {
+  for (std::size_t i = static_cast<std::size_t>(first) - 1; i < arguments.size(); ++i) {
     std::optional<Token> token = ParseToken(arguments[i]);
     if (!token) {
       error = "unknown token \"" + arguments[i] + "\"";

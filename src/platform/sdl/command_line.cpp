@@ -1,61 +1,80 @@
 #include "platform/sdl/command_line.h"
 
+#include <getopt.h>
+
 namespace crossword::sdl {
 
+namespace {
+
+enum OptionId : int { kHelp = 1, kVersion, kFullScreen, kVerbose, kSpeak, kUserData, kDataDir };
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"fullscreen", no_argument, nullptr, kFullScreen},
+    {"verbose", no_argument, nullptr, kVerbose},
+    {"speak", no_argument, nullptr, kSpeak},
+    {"user-data", no_argument, nullptr, kUserData},
+    {"data-dir", required_argument, nullptr, kDataDir},
+    {nullptr, 0, nullptr, 0},
+};
+
+}  // namespace
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+  // getopt_long wants a mutable argv with the program's name first; "+" stops at the first
+  // operand instead of moving the operands to the end, and ":" reports a missing value apart.
+  std::vector<std::string> copies{"crossword"};
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
+  for (std::string& copy : copies) argv.push_back(copy.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(copies.size());
+
   Options options;
   bool placeGiven = false;
-  auto setPlace = [&](Options::Place place, const std::string& argument) {
+  auto setPlace = [&](Options::Place place, const char* argument) {
     if (placeGiven) {
-      error = "--data-dir and --user-data name one place together: " + argument + " is one too many";
+      error = std::string("--data-dir and --user-data name one place together: ") + argument + " is one too many";
       return false;
     }
     placeGiven = true;
     options.place = place;
     return true;
   };
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--help") {
-      options.help = true;
-    } else if (a == "--version") {
-      options.version = true;
-    } else if (a == "--fullscreen") {
-      options.fullScreen = true;
-    } else if (a == "--verbose") {
-      options.verbose = true;
-    } else if (a == "--speak") {
-      options.speak = true;
-    } else if (a == "--user-data") {
-      if (!setPlace(Options::Place::kUserData, a)) return std::nullopt;
-    } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
-      std::string folder;
-      if (a == "--data-dir") {
-        if (i + 1 >= arguments.size()) {
-          error = "option --data-dir needs a folder";
+  optind = 0;  // glibc's full reset, so that every call parses afresh
+  opterr = 0;
+  for (;;) {
+    const int current = optind == 0 ? 1 : optind;
+    const int id = getopt_long(argc, argv.data(), "+:", kLongOptions, nullptr);
+    if (id == -1) {
+      if (optind >= argc) break;
+      const std::string stray = argv[optind];
+      // Past "--" everything is an operand; before it only "-" reaches here.
+      const bool afterSeparator = optind != current;
+      error = (!afterSeparator && stray.starts_with("-") ? "unknown option '" : "unexpected argument '") + stray + "'";
+      return std::nullopt;
+    }
+    switch (id) {
+      case kHelp: options.help = true; break;
+      case kVersion: options.version = true; break;
+      case kFullScreen: options.fullScreen = true; break;
+      case kVerbose: options.verbose = true; break;
+      case kSpeak: options.speak = true; break;
+      case kUserData:
+        if (!setPlace(Options::Place::kUserData, argv[current])) return std::nullopt;
+        break;
+      case kDataDir:
+        if (*optarg == '\0') {
+          error = "option --data-dir needs a folder, not an empty name";
           return std::nullopt;
         }
-        folder = arguments[++i];
-      } else {
-        folder = a.substr(std::string("--data-dir=").size());
-      }
-      if (folder.empty()) {
-        error = "option --data-dir needs a folder, not an empty name";
-        return std::nullopt;
-      }
-      if (!setPlace(Options::Place::kDataDir, a)) return std::nullopt;
-      options.dataDir = std::move(folder);
-    } else if (a == "--") {
-      if (i + 1 < arguments.size()) {
-        error = "unexpected argument '" + arguments[i + 1] + "'";
-        return std::nullopt;
-      }
-    } else if (a.starts_with("-")) {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
-    } else {
-      error = "unexpected argument '" + a + "'";
-      return std::nullopt;
+        if (!setPlace(Options::Place::kDataDir, argv[current])) return std::nullopt;
+        options.dataDir = optarg;
+        break;
+      case ':': error = "option --data-dir needs a folder"; return std::nullopt;
+      default: error = std::string("unknown option '") + argv[current] + "'"; return std::nullopt;
     }
   }
   return options;

@@ -10,10 +10,6 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-constexpr KeyEvent Character(std::uint8_t code) { return {Kind::kCharacter, code}; }
-constexpr KeyEvent Extended(std::uint8_t code) { return {Kind::kExtended, code}; }
-constexpr KeyEvent Keypad(char key) { return {Kind::kKeypad, static_cast<std::uint8_t>(key)}; }
-
 struct SymbolKey {
   SDL_Keycode symbol;
   KeyEvent event;
@@ -22,11 +18,11 @@ struct SymbolKey {
 // Keys taken by what the layout makes of them, so that a key remapped to Esc or to a lock key
 // works as one.
 constexpr SymbolKey kKeysBySymbol[] = {
-    {SDLK_ESCAPE, Character(27)},
-    {SDLK_RETURN, Character(13)},
-    {SDLK_KP_ENTER, Character(13)},
-    {SDLK_BACKSPACE, Character(8)},
-    {SDLK_TAB, Character(9)},
+    {SDLK_ESCAPE, CharacterEvent(27)},
+    {SDLK_RETURN, CharacterEvent(13)},
+    {SDLK_KP_ENTER, CharacterEvent(13)},
+    {SDLK_BACKSPACE, CharacterEvent(8)},
+    {SDLK_TAB, CharacterEvent(9)},
     {SDLK_NUMLOCKCLEAR, {Kind::kToggleNumLock, 0}},
     {SDLK_CAPSLOCK, {Kind::kToggleCapsLock, 0}},
 };
@@ -39,54 +35,54 @@ struct PositionKey {
 // Keys taken by where they are on the keyboard: the keys without a character code, and the
 // numeric keypad, whose meaning follows the game's NumLock bit rather than the host's.
 constexpr PositionKey kKeysByPosition[] = {
-    {SDL_SCANCODE_F1, Extended(scan::kF1)},
-    {SDL_SCANCODE_F2, Extended(scan::kF1 + 1)},
-    {SDL_SCANCODE_F3, Extended(scan::kF1 + 2)},
-    {SDL_SCANCODE_F4, Extended(scan::kF1 + 3)},
-    {SDL_SCANCODE_F5, Extended(scan::kF1 + 4)},
-    {SDL_SCANCODE_F6, Extended(scan::kF1 + 5)},
-    {SDL_SCANCODE_F7, Extended(scan::kF1 + 6)},
-    {SDL_SCANCODE_F8, Extended(scan::kF1 + 7)},
-    {SDL_SCANCODE_F9, Extended(scan::kF1 + 8)},
-    {SDL_SCANCODE_F10, Extended(scan::kF1 + 9)},
-    {SDL_SCANCODE_F12, Extended(scan::kF12)},
-    {SDL_SCANCODE_HOME, Extended(scan::kHome)},
-    {SDL_SCANCODE_UP, Extended(scan::kUp)},
-    {SDL_SCANCODE_PAGEUP, Extended(scan::kPageUp)},
-    {SDL_SCANCODE_LEFT, Extended(scan::kLeft)},
-    {SDL_SCANCODE_RIGHT, Extended(scan::kRight)},
-    {SDL_SCANCODE_END, Extended(scan::kEnd)},
-    {SDL_SCANCODE_DOWN, Extended(scan::kDown)},
-    {SDL_SCANCODE_PAGEDOWN, Extended(scan::kPageDown)},
-    {SDL_SCANCODE_INSERT, Extended(scan::kInsert)},
-    {SDL_SCANCODE_DELETE, Extended(scan::kDelete)},
-    {SDL_SCANCODE_KP_0, Keypad('0')},
-    {SDL_SCANCODE_KP_1, Keypad('1')},
-    {SDL_SCANCODE_KP_2, Keypad('2')},
-    {SDL_SCANCODE_KP_3, Keypad('3')},
-    {SDL_SCANCODE_KP_4, Keypad('4')},
-    {SDL_SCANCODE_KP_5, Keypad('5')},
-    {SDL_SCANCODE_KP_6, Keypad('6')},
-    {SDL_SCANCODE_KP_7, Keypad('7')},
-    {SDL_SCANCODE_KP_8, Keypad('8')},
-    {SDL_SCANCODE_KP_9, Keypad('9')},
-    {SDL_SCANCODE_KP_PERIOD, Keypad('.')},
+    {SDL_SCANCODE_F1, ExtendedEvent(scan::kF1)},
+    {SDL_SCANCODE_F2, ExtendedEvent(scan::kF1 + 1)},
+    {SDL_SCANCODE_F3, ExtendedEvent(scan::kF1 + 2)},
+    {SDL_SCANCODE_F4, ExtendedEvent(scan::kF1 + 3)},
+    {SDL_SCANCODE_F5, ExtendedEvent(scan::kF1 + 4)},
+    {SDL_SCANCODE_F6, ExtendedEvent(scan::kF1 + 5)},
+    {SDL_SCANCODE_F7, ExtendedEvent(scan::kF1 + 6)},
+    {SDL_SCANCODE_F8, ExtendedEvent(scan::kF1 + 7)},
+    {SDL_SCANCODE_F9, ExtendedEvent(scan::kF1 + 8)},
+    {SDL_SCANCODE_F10, ExtendedEvent(scan::kF1 + 9)},
+    {SDL_SCANCODE_F12, ExtendedEvent(scan::kF12)},
+    {SDL_SCANCODE_HOME, ExtendedEvent(scan::kHome)},
+    {SDL_SCANCODE_UP, ExtendedEvent(scan::kUp)},
+    {SDL_SCANCODE_PAGEUP, ExtendedEvent(scan::kPageUp)},
+    {SDL_SCANCODE_LEFT, ExtendedEvent(scan::kLeft)},
+    {SDL_SCANCODE_RIGHT, ExtendedEvent(scan::kRight)},
+    {SDL_SCANCODE_END, ExtendedEvent(scan::kEnd)},
+    {SDL_SCANCODE_DOWN, ExtendedEvent(scan::kDown)},
+    {SDL_SCANCODE_PAGEDOWN, ExtendedEvent(scan::kPageDown)},
+    {SDL_SCANCODE_INSERT, ExtendedEvent(scan::kInsert)},
+    {SDL_SCANCODE_DELETE, ExtendedEvent(scan::kDelete)},
+    {SDL_SCANCODE_KP_0, KeypadEvent('0')},
+    {SDL_SCANCODE_KP_1, KeypadEvent('1')},
+    {SDL_SCANCODE_KP_2, KeypadEvent('2')},
+    {SDL_SCANCODE_KP_3, KeypadEvent('3')},
+    {SDL_SCANCODE_KP_4, KeypadEvent('4')},
+    {SDL_SCANCODE_KP_5, KeypadEvent('5')},
+    {SDL_SCANCODE_KP_6, KeypadEvent('6')},
+    {SDL_SCANCODE_KP_7, KeypadEvent('7')},
+    {SDL_SCANCODE_KP_8, KeypadEvent('8')},
+    {SDL_SCANCODE_KP_9, KeypadEvent('9')},
+    {SDL_SCANCODE_KP_PERIOD, KeypadEvent('.')},
 };
 
 // Left Alt with a letter or digit key gives the PC's Alt scan code of that key position.
 constexpr PositionKey kAltKeysByPosition[] = {
-    {SDL_SCANCODE_Q, Extended(16)},  {SDL_SCANCODE_W, Extended(17)},  {SDL_SCANCODE_E, Extended(18)},
-    {SDL_SCANCODE_R, Extended(19)},  {SDL_SCANCODE_T, Extended(20)},  {SDL_SCANCODE_Y, Extended(21)},
-    {SDL_SCANCODE_U, Extended(22)},  {SDL_SCANCODE_I, Extended(23)},  {SDL_SCANCODE_O, Extended(24)},
-    {SDL_SCANCODE_P, Extended(25)},  {SDL_SCANCODE_A, Extended(30)},  {SDL_SCANCODE_S, Extended(31)},
-    {SDL_SCANCODE_D, Extended(32)},  {SDL_SCANCODE_F, Extended(33)},  {SDL_SCANCODE_G, Extended(34)},
-    {SDL_SCANCODE_H, Extended(35)},  {SDL_SCANCODE_J, Extended(36)},  {SDL_SCANCODE_K, Extended(37)},
-    {SDL_SCANCODE_L, Extended(38)},  {SDL_SCANCODE_Z, Extended(44)},  {SDL_SCANCODE_X, Extended(45)},
-    {SDL_SCANCODE_C, Extended(46)},  {SDL_SCANCODE_V, Extended(47)},  {SDL_SCANCODE_B, Extended(48)},
-    {SDL_SCANCODE_N, Extended(49)},  {SDL_SCANCODE_M, Extended(50)},  {SDL_SCANCODE_1, Extended(120)},
-    {SDL_SCANCODE_2, Extended(121)}, {SDL_SCANCODE_3, Extended(122)}, {SDL_SCANCODE_4, Extended(123)},
-    {SDL_SCANCODE_5, Extended(124)}, {SDL_SCANCODE_6, Extended(125)}, {SDL_SCANCODE_7, Extended(126)},
-    {SDL_SCANCODE_8, Extended(127)}, {SDL_SCANCODE_9, Extended(128)}, {SDL_SCANCODE_0, Extended(129)},
+    {SDL_SCANCODE_Q, ExtendedEvent(16)},  {SDL_SCANCODE_W, ExtendedEvent(17)},  {SDL_SCANCODE_E, ExtendedEvent(18)},
+    {SDL_SCANCODE_R, ExtendedEvent(19)},  {SDL_SCANCODE_T, ExtendedEvent(20)},  {SDL_SCANCODE_Y, ExtendedEvent(21)},
+    {SDL_SCANCODE_U, ExtendedEvent(22)},  {SDL_SCANCODE_I, ExtendedEvent(23)},  {SDL_SCANCODE_O, ExtendedEvent(24)},
+    {SDL_SCANCODE_P, ExtendedEvent(25)},  {SDL_SCANCODE_A, ExtendedEvent(30)},  {SDL_SCANCODE_S, ExtendedEvent(31)},
+    {SDL_SCANCODE_D, ExtendedEvent(32)},  {SDL_SCANCODE_F, ExtendedEvent(33)},  {SDL_SCANCODE_G, ExtendedEvent(34)},
+    {SDL_SCANCODE_H, ExtendedEvent(35)},  {SDL_SCANCODE_J, ExtendedEvent(36)},  {SDL_SCANCODE_K, ExtendedEvent(37)},
+    {SDL_SCANCODE_L, ExtendedEvent(38)},  {SDL_SCANCODE_Z, ExtendedEvent(44)},  {SDL_SCANCODE_X, ExtendedEvent(45)},
+    {SDL_SCANCODE_C, ExtendedEvent(46)},  {SDL_SCANCODE_V, ExtendedEvent(47)},  {SDL_SCANCODE_B, ExtendedEvent(48)},
+    {SDL_SCANCODE_N, ExtendedEvent(49)},  {SDL_SCANCODE_M, ExtendedEvent(50)},  {SDL_SCANCODE_1, ExtendedEvent(120)},
+    {SDL_SCANCODE_2, ExtendedEvent(121)}, {SDL_SCANCODE_3, ExtendedEvent(122)}, {SDL_SCANCODE_4, ExtendedEvent(123)},
+    {SDL_SCANCODE_5, ExtendedEvent(124)}, {SDL_SCANCODE_6, ExtendedEvent(125)}, {SDL_SCANCODE_7, ExtendedEvent(126)},
+    {SDL_SCANCODE_8, ExtendedEvent(127)}, {SDL_SCANCODE_9, ExtendedEvent(128)}, {SDL_SCANCODE_0, ExtendedEvent(129)},
 };
 
 constexpr std::uint8_t kShiftTabScanCode = 15;
@@ -150,9 +146,9 @@ TranslatedInput KeyTranslator::KeyDown(const SDL_KeyboardEvent& key) {
     if (const KeyEvent* event = Find(kAltKeysByPosition, keysym.scancode)) return {{*event}};
   }
   if (ctrl && !alt && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
-    return {{Character(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1))}};
+    return {{CharacterEvent(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1))}};
   }
-  if (shift && keysym.sym == SDLK_TAB) return {{Extended(kShiftTabScanCode)}};
+  if (shift && keysym.sym == SDLK_TAB) return {{ExtendedEvent(kShiftTabScanCode)}};
   if (const KeyEvent* event = Find(kKeysBySymbol, keysym.sym)) {
     // A held lock key switches once: the repeats are not presses.
     if (IsLockToggle(*event) && key.repeat != 0) return {};
@@ -169,7 +165,7 @@ TranslatedInput KeyTranslator::Text(std::string_view utf8) const {
   if (pressTaken_) return {};
   TranslatedInput input;
   for (const char32_t character : DecodeUtf8(utf8)) {
-    if (const auto code = CodePage437Of(character)) input.keys.push_back(Character(*code));
+    if (const auto code = CodePage437Of(character)) input.keys.push_back(CharacterEvent(*code));
   }
   return input;
 }

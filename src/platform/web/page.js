@@ -1,8 +1,9 @@
-// The page around the game: the canvas, its scale and the touch keys beside it, full screen,
-// the progress value in localStorage with Export and Import, messages and questions beside the
-// picture, the leave warning, the kept unsaved letters when the page is hidden, the service
-// worker of the served site, and the waits through which the game gives the browser its turn.
-// Everything with game logic is in the C++ host.
+// The page around the game: the canvas, its scale and the place of the touch keys, full screen,
+// messages and questions beside the picture, the leave warning, the kept unsaved letters when
+// the page is hidden, the service worker of the served site, and the waits through which the
+// game gives the browser its turn. The touch keys' presses and the taps are page_touch.js's,
+// the progress value in localStorage with Export and Import page_storage.js's. Everything with
+// game logic is in the C++ host.
 (function () {
   'use strict';
   const kSaveName = 'ruzud7.sav';
@@ -13,16 +14,6 @@
   const context = canvas.getContext('2d', {alpha: false});
   const message = document.getElementById('message');
   const loading = document.getElementById('loading');
-
-  // Moments for the speed script: the latest keydown, and each picture put on the canvas.
-  // `lastKeyDown` is the event's own time, `lastHandled` when the page's handler began.
-  const timing = {lastKeyDown: null, lastHandled: null, shown: []};
-  window.crosswordTiming = timing;
-  function noteInput(event) {
-    timing.lastKeyDown = event.timeStamp;
-    timing.lastHandled = performance.now();
-  }
-  window.addEventListener('keydown', noteInput, true);
 
   Module.crosswordClearMessage = function () { tell(''); };
   function tell(text, problem) {
@@ -146,64 +137,8 @@
     }
     pictureContext.putImageData(frame, 0, 0, 0, firstRow, width, rows || height);
     copyRows(firstRow, rows || height);
-    timing.shown.push({keyDown: timing.lastKeyDown, handled: timing.lastHandled, at: performance.now()});
     loading.hidden = true;
-    if (timing.shown.length > 1000) timing.shown.shift();
   };
-
-  // --- Touch keys and taps: each goes through the game's one key table. ------------------
-  // A touch key is dispatched as the keydown of the key it shows, so that the game takes it
-  // exactly as a physical key. Arrows and Erase repeat while held, as a keyboard's keys do.
-  const kRepeatDelay = 500;
-  const kRepeatInterval = 33;
-  let held = null;
-
-  function pressKey(button, repeat) {
-    window.dispatchEvent(new KeyboardEvent('keydown', {
-      key: button.dataset.key, code: button.dataset.code, shiftKey: button.dataset.shift !== undefined,
-      repeat: repeat, bubbles: true, cancelable: true}));
-  }
-  function release() {
-    if (held === null) return;
-    clearTimeout(held.timer);
-    clearInterval(held.timer);
-    held.button.classList.remove('pressed');
-    held = null;
-  }
-  pad.addEventListener('pointerdown', (event) => {
-    const button = event.target.closest('button');
-    if (!button) return;
-    const handled = performance.now();
-    event.preventDefault();
-    release();
-    button.classList.add('pressed');
-    held = {button: button, timer: null};
-    if (button.dataset.repeat !== undefined) {
-      held.timer = setTimeout(() => {
-        if (held !== null) held.timer = setInterval(() => pressKey(button, true), kRepeatInterval);
-      }, kRepeatDelay);
-    }
-    pressKey(button, false);
-    timing.lastKeyDown = event.timeStamp;
-    timing.lastHandled = handled;
-  });
-  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, release);
-  pad.addEventListener('contextmenu', (event) => event.preventDefault());
-  // A button worked from the keyboard or by assistive technology: one press.
-  pad.addEventListener('click', (event) => {
-    const button = event.target.closest('button');
-    if (button && event.detail === 0) pressKey(button, false);
-  });
-
-  // A tap or a click on the picture: the game moves the cursor to the cell there.
-  canvas.addEventListener('pointerdown', (event) => {
-    const box = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - box.left) * picture.width / box.width);
-    const y = Math.floor((event.clientY - box.top) * picture.height / box.height);
-    noteInput(event);
-    _crossword_tap(x, y);
-  });
-  stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // --- Full screen: the picture alone; the browser's F11 works as well. ------------------
   Module.crosswordToggleFullScreen = function () {
@@ -234,142 +169,6 @@
   Module.crosswordWake = function () {
     if (wake) wake();
   };
-
-  // --- Progress in localStorage. --------------------------------------------------------
-  // A game the browser refused to store, kept for Export.
-  let refused = null;
-
-  function toBase64(bytes) {
-    let text = '';
-    for (let i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
-    return btoa(text);
-  }
-  function fromBase64(value) {
-    const text = atob(value);  // throws on a value that is not base64
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-  function storedValue(name) {
-    return window.localStorage.getItem(name);  // throws when storage is switched off
-  }
-
-  // Status 0: found, 1: missing, 2: damaged, 3: storage unavailable (as the C++ host reads it).
-  Module.crosswordStorageGet = function (name, statusPointer, lengthPointer) {
-    let value;
-    try {
-      value = storedValue(name);
-    } catch (error) {
-      HEAP32[statusPointer >> 2] = 3;
-      return 0;
-    }
-    if (value === null) {
-      HEAP32[statusPointer >> 2] = 1;
-      return 0;
-    }
-    let bytes;
-    try {
-      bytes = fromBase64(value);
-    } catch (error) {
-      HEAP32[statusPointer >> 2] = 2;
-      tell('The stored game is damaged and was not read; it is kept until the next save.', true);
-      return 0;
-    }
-    const pointer = _malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, pointer);
-    HEAP32[statusPointer >> 2] = 0;
-    HEAP32[lengthPointer >> 2] = bytes.length;
-    return pointer;
-  };
-
-  // The progress file is the player's save, told beside the picture; the kept unsaved letters
-  // beside it are the game's own business (a failure to keep them is in the console).
-  Module.crosswordStoragePut = function (name, bytes) {
-    const copy = new Uint8Array(bytes);
-    try {
-      window.localStorage.setItem(name, toBase64(copy));
-    } catch (error) {
-      if (name !== kSaveName) return false;
-      refused = copy;
-      tell('This browser did not store the game (' + (error.name || error) +
-           '); the game stored before is kept. Export downloads the new one as a file.', true);
-      return false;
-    }
-    if (name !== kSaveName) return true;
-    refused = null;
-    tell('Game saved in this browser.');
-    return true;
-  };
-
-  Module.crosswordStorageRemove = function (name) {
-    try {
-      window.localStorage.removeItem(name);
-    } catch (error) {
-      return false;
-    }
-    return true;
-  };
-
-  document.getElementById('export').addEventListener('click', () => {
-    let bytes = refused;
-    try {
-      if (bytes === null) {
-        const value = storedValue(kSaveName);
-        if (value === null) {
-          tell('No game is stored in this browser yet.', true);
-          return;
-        }
-        bytes = fromBase64(value);
-      }
-    } catch (error) {
-      tell('The stored game cannot be exported: ' + (error.name || error), true);
-      return;
-    }
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = kSaveName;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    canvas.focus();
-  });
-
-  const importFile = document.getElementById('import-file');
-  document.getElementById('import').addEventListener('click', () => importFile.click());
-  importFile.addEventListener('change', async () => {
-    const file = importFile.files[0];
-    importFile.value = '';
-    canvas.focus();
-    if (!file) return;
-    if (file.size > _crossword_import_limit()) {
-      tell(file.name + ' is too large to be a progress file; the stored game is kept.', true);
-      return;
-    }
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const pointer = _malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, pointer);
-    const valid = _crossword_is_progress_file(pointer, bytes.length) !== 0;
-    _free(pointer);
-    if (!valid) {
-      tell(file.name + ' is not a progress file; the stored game is kept.', true);
-      return;
-    }
-    if (unsaved && !await ask('Importing ' + file.name + ' drops the letters typed since the last save.',
-                              'Import', 'Keep playing')) {
-      return;
-    }
-    try {
-      window.localStorage.setItem(kSaveName, toBase64(bytes));
-    } catch (error) {
-      tell('This browser did not store ' + file.name + ' (' + (error.name || error) + ').', true);
-      return;
-    }
-    refused = null;
-    // The imported game starts at once, so that no later save overwrites it unseen.
-    tell('Imported ' + file.name + '.');
-    _crossword_restart();
-  });
 
   // --- Served as a site: kept for offline play, and its storage kept from eviction. -----
   if (document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol)) {
@@ -452,6 +251,9 @@
   Module.onAbort = (what) => fail(String(what));
   window.addEventListener('error', (event) => fail(event.message));
   window.addEventListener('unhandledrejection', (event) => fail(String(event.reason)));
+
+  // What the page's other scripts take from this one.
+  Module.crosswordPage = {kSaveName, stage, canvas, picture, pad, tell, ask, hasUnsaved: () => unsaved};
 
   canvas.focus();
 })();

@@ -11,10 +11,6 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-constexpr KeyEvent Character(std::uint8_t code) { return {Kind::kCharacter, code}; }
-constexpr KeyEvent Extended(std::uint8_t code) { return {Kind::kExtended, code}; }
-constexpr KeyEvent Keypad(char key) { return {Kind::kKeypad, static_cast<std::uint8_t>(key)}; }
-
 struct NamedKey {
   std::string_view name;
   KeyEvent event;
@@ -26,10 +22,10 @@ struct NamedKey {
 // Keys taken by what the layout makes of them (`key`), so that a key remapped to Esc or to a
 // lock key works as one.
 constexpr NamedKey kKeysByName[] = {
-    {"Escape", Character(27)},
-    {"Enter", Character(13)},
-    {"Backspace", Character(8)},
-    {"Tab", Character(9)},
+    {"Escape", CharacterEvent(27)},
+    {"Enter", CharacterEvent(13)},
+    {"Backspace", CharacterEvent(8)},
+    {"Tab", CharacterEvent(9)},
     {"NumLock", {Kind::kToggleNumLock, 0}, true},
     {"CapsLock", {Kind::kToggleCapsLock, 0}, true},
 };
@@ -38,38 +34,38 @@ constexpr NamedKey kKeysByName[] = {
 // and the numeric keypad, whose meaning follows the game's NumLock bit rather than the
 // browser's.
 constexpr NamedKey kKeysByPosition[] = {
-    {"F1", Extended(scan::kF1), true},
-    {"F2", Extended(scan::kF1 + 1), true},
-    {"F3", Extended(scan::kF1 + 2), true},
-    {"F4", Extended(scan::kF1 + 3), true},
-    {"F5", Extended(scan::kF1 + 4), true},
-    {"F6", Extended(scan::kF1 + 5), true},
-    {"F7", Extended(scan::kF1 + 6), true},
-    {"F8", Extended(scan::kF1 + 7), true},
-    {"F9", Extended(scan::kF1 + 8), true},
-    {"F10", Extended(scan::kF1 + 9), true},
-    {"F12", Extended(scan::kF12), true},
-    {"Home", Extended(scan::kHome)},
-    {"ArrowUp", Extended(scan::kUp)},
-    {"PageUp", Extended(scan::kPageUp)},
-    {"ArrowLeft", Extended(scan::kLeft)},
-    {"ArrowRight", Extended(scan::kRight)},
-    {"End", Extended(scan::kEnd)},
-    {"ArrowDown", Extended(scan::kDown)},
-    {"PageDown", Extended(scan::kPageDown)},
-    {"Insert", Extended(scan::kInsert)},
-    {"Delete", Extended(scan::kDelete)},
-    {"Numpad0", Keypad('0')},
-    {"Numpad1", Keypad('1')},
-    {"Numpad2", Keypad('2')},
-    {"Numpad3", Keypad('3')},
-    {"Numpad4", Keypad('4')},
-    {"Numpad5", Keypad('5')},
-    {"Numpad6", Keypad('6')},
-    {"Numpad7", Keypad('7')},
-    {"Numpad8", Keypad('8')},
-    {"Numpad9", Keypad('9')},
-    {"NumpadDecimal", Keypad('.')},
+    {"F1", ExtendedEvent(scan::kF1), true},
+    {"F2", ExtendedEvent(scan::kF1 + 1), true},
+    {"F3", ExtendedEvent(scan::kF1 + 2), true},
+    {"F4", ExtendedEvent(scan::kF1 + 3), true},
+    {"F5", ExtendedEvent(scan::kF1 + 4), true},
+    {"F6", ExtendedEvent(scan::kF1 + 5), true},
+    {"F7", ExtendedEvent(scan::kF1 + 6), true},
+    {"F8", ExtendedEvent(scan::kF1 + 7), true},
+    {"F9", ExtendedEvent(scan::kF1 + 8), true},
+    {"F10", ExtendedEvent(scan::kF1 + 9), true},
+    {"F12", ExtendedEvent(scan::kF12), true},
+    {"Home", ExtendedEvent(scan::kHome)},
+    {"ArrowUp", ExtendedEvent(scan::kUp)},
+    {"PageUp", ExtendedEvent(scan::kPageUp)},
+    {"ArrowLeft", ExtendedEvent(scan::kLeft)},
+    {"ArrowRight", ExtendedEvent(scan::kRight)},
+    {"End", ExtendedEvent(scan::kEnd)},
+    {"ArrowDown", ExtendedEvent(scan::kDown)},
+    {"PageDown", ExtendedEvent(scan::kPageDown)},
+    {"Insert", ExtendedEvent(scan::kInsert)},
+    {"Delete", ExtendedEvent(scan::kDelete)},
+    {"Numpad0", KeypadEvent('0')},
+    {"Numpad1", KeypadEvent('1')},
+    {"Numpad2", KeypadEvent('2')},
+    {"Numpad3", KeypadEvent('3')},
+    {"Numpad4", KeypadEvent('4')},
+    {"Numpad5", KeypadEvent('5')},
+    {"Numpad6", KeypadEvent('6')},
+    {"Numpad7", KeypadEvent('7')},
+    {"Numpad8", KeypadEvent('8')},
+    {"Numpad9", KeypadEvent('9')},
+    {"NumpadDecimal", KeypadEvent('.')},
 };
 
 constexpr std::uint8_t kShiftTabScanCode = 15;
@@ -115,7 +111,7 @@ WebInput TranslateKeyDown(const DomKey& key) {
   const bool altGraph = key.ctrl && key.alt && !key.meta;
   if ((key.ctrl || key.alt || key.meta) && !altGraph) return {};
 
-  if (key.shift && key.key == "Tab") return Taken(Extended(kShiftTabScanCode));
+  if (key.shift && key.key == "Tab") return Taken(ExtendedEvent(kShiftTabScanCode));
   if (const NamedKey* named = Find(kKeysByName, key.key)) {
     // A held lock key switches once: the repeats are not presses.
     if (IsLockToggle(named->event) && key.repeat) return {};
@@ -123,7 +119,7 @@ WebInput TranslateKeyDown(const DomKey& key) {
   }
   if (const NamedKey* placed = Find(kKeysByPosition, key.code)) return Taken(placed->event, placed->browserKeepsIt);
   if (const auto character = SingleCodePoint(key.key)) {
-    if (const auto code = CodePage437Of(*character)) return Taken(Character(*code));
+    if (const auto code = CodePage437Of(*character)) return Taken(CharacterEvent(*code));
   }
   return {};
 }
