@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building and playing need, builds the game and starts it in a window. The tests
-# and benchmarks are left out of this build: ./test.sh adds them. CMake configures the build
-# folder only when it has not been configured or was configured with other options; the
+# Installs what building and playing need, builds the game and starts it in a window. It builds
+# everything `cmake --install build` installs (both programs, the icons, the manual pages, the
+# metainfo); the tests and benchmarks are left out: ./test.sh adds them. CMake configures the
+# build folder only when it has not been configured or was configured with other options; the
 # configure and build output is shown only when they fail.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,5 +22,7 @@ if ! configured; then
   echo "Configuring the build in build/"
   cmake -S . -B build "${options[@]/#/-D}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 fi
-cmake --build build -j"$(nproc)" --target crossword >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+echo "Building the game in build/ (the first build takes about a minute)"
+cmake --build build -j"$(nproc)" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+echo "Starting the game"
 exec ./build/src/platform/sdl/crossword "$@"
