@@ -24,6 +24,9 @@ readonly EXIT_TIMEOUT=10
 # only keeps a run that does not end from being waited for (a sanitizer build on a loaded
 # machine is far slower); the time taken is printed.
 readonly END_TIMEOUT_NS=5000000000
+# The dialogs here are SDL's message box, whose buttons the clicks below find; zenity's dialogs
+# are tried in speech_test.sh.
+export CROSSWORD_DIALOGS=sdl
 
 fail() {
   echo "FAIL: $*" >&2

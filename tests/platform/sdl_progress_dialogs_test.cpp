@@ -13,6 +13,8 @@
 
 #include "display/file_system.h"
 #include "platform/sdl/exit_signals.h"
+#include "platform/sdl/zenity_dialog.h"
+#include "support/temp_dir.h"
 
 namespace crossword::sdl {
 namespace {
@@ -174,6 +176,71 @@ TEST(SdlProgressDialogsTest, ASignalWhileTheDialogIsUpEndsIt) {
         });
         const bool replace = dialogs.ReplaceUnreadable("/d/ruzud7.sav");
         std::_Exit(!replace && boxResult == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A stand-in for zenity: a script that does what `body` says.
+std::string FakeZenity(const crossword::testing::TempDir& dir, const std::string& body) {
+  const std::string path = dir / "zenity";
+  crossword::testing::WriteWholeFile(path, "#!/bin/sh\n" + body);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  return path;
+}
+
+// A dialog program's dialog that cannot be put up is shown by SDL's box instead, and said again
+// with the keys the box takes; the next dialogs go to the box at once.
+TEST(SdlProgressDialogsTest, WhatTheProgramCannotShowTheBoxShows) {
+  const crossword::testing::TempDir dir;
+  const std::string zenity = FakeZenity(
+      dir, "echo run >>\"$(dirname \"$0\")/runs\"\necho 'Gtk-WARNING **: cannot open display: :9' >&2\nexit 1\n");
+  int boxes = 0;
+  ProgressDialogs dialogs(nullptr, nullptr, [&boxes](const SDL_MessageBoxData* /*data*/, int* pressed) {
+    ++boxes;
+    *pressed = 0;
+    return 0;
+  });
+  dialogs.UseProgram(std::make_unique<ZenityDialog>(zenity, 0));
+  struct Heard : MessageSink {
+    void Say(const std::string& message, Urgency /*urgency*/) override { said.push_back(message); }
+    std::vector<std::string> said;
+  } heard;
+  dialogs.SpeakThrough(&heard);
+  EXPECT_EQ(dialogs.SaveFailed("/d/ruzud7.sav", file_error::kDiskFull), SaveFailureAnswer::kTryAgain);
+  EXPECT_EQ(boxes, 1);
+  ASSERT_EQ(heard.said.size(), 2U);
+  EXPECT_NE(heard.said[0].find("Tab moves the focus"), std::string::npos) << heard.said[0];
+  EXPECT_NE(heard.said[1].find("Enter: Try again. Escape: Quit without saving."), std::string::npos) << heard.said[1];
+  EXPECT_TRUE(dialogs.ReplaceUnreadable("/d/ruzud7.sav"));
+  EXPECT_EQ(boxes, 2);
+  EXPECT_EQ(crossword::testing::ReadWholeFile(dir / "runs"), "run\n");
+}
+
+// SIGTERM while zenity's dialog is up ends zenity at once and answers as a dialog closed
+// without a button does, without putting up SDL's box in its place.
+TEST(SdlProgressDialogsTest, ASignalWhileTheProgramsDialogIsUpEndsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_DFL);
+        StartExitSignalWatch(nullptr);
+        const crossword::testing::TempDir dir;
+        // exec: the dialog is the process the game started, as zenity is.
+        const std::string zenity = FakeZenity(dir, "exec sleep 20\n");
+        bool boxShown = false;
+        ProgressDialogs dialogs(nullptr, nullptr, [&boxShown](const SDL_MessageBoxData* /*data*/, int* /*pressed*/) {
+          boxShown = true;
+          return 0;
+        });
+        dialogs.UseProgram(std::make_unique<ZenityDialog>(zenity, 0));
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds{300});
+          kill(getpid(), SIGTERM);
+        }).detach();
+        const auto start = std::chrono::steady_clock::now();
+        const SaveFailureAnswer answer = dialogs.SaveFailed("/d/ruzud7.sav", file_error::kDiskFull);
+        const bool soon = std::chrono::steady_clock::now() - start < std::chrono::seconds{10};
+        std::_Exit(answer == SaveFailureAnswer::kQuitWithoutSaving && soon && !boxShown ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

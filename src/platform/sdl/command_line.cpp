@@ -88,7 +88,7 @@ std::string Usage() {
          "      --user-data     keep it in the player's data folder,\n"
          "                      $XDG_DATA_HOME/crossword (~/.local/share/crossword)\n"
          "      --fullscreen    start full screen (F11 switches)\n"
-         "      --verbose       say on standard error how the picture is shown\n"
+         "      --verbose       say on standard error how the picture and the dialogs are shown\n"
          "      --speak         say each screen and key in words, through speech-dispatcher\n"
          "      --help          show this help and end\n"
          "      --version       show the version and end\n"

@@ -17,7 +17,7 @@ struct Options {
   Place place = Place::kCurrentFolder;
   std::string dataDir;
   bool fullScreen = false;
-  bool verbose = false;  // --verbose: say how the picture is shown
+  bool verbose = false;  // --verbose: say how the picture and the dialogs are shown
   bool speak = false;    // --speak: the words beside the picture, spoken
   bool help = false;
   bool version = false;

@@ -6,6 +6,7 @@
 
 #include "platform/posix/posix_file_system.h"
 #include "platform/sdl/dialog_children.h"
+#include "platform/sdl/dialog_words.h"
 #include "platform/sdl/exit_signals.h"
 
 namespace crossword::sdl {
@@ -44,7 +45,7 @@ DialogText ReplaceUnreadableDialog(const std::string& path) {
 }
 
 ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox)
-    : parent_(parent), showPicture_(std::move(showPicture)), showBox_(std::move(showBox)) {
+    : showPicture_(std::move(showPicture)), box_(parent, std::move(showBox)) {
   SetTerminateAction(EndOpenDialog);
 }
 
@@ -54,7 +55,9 @@ DialogText UnsavedLettersFoundDialog(const std::string& path) {
               FullPath(path) + "\n\nRestored, they are on the board as they were; the next Y saves them.",
           {"Restore them", "Discard them"},
           // Neither answer may be a slip of the Esc key: one of them throws letters away.
-          false};
+          false,
+          // A dialog closed without an answer throws nothing away.
+          0};
 }
 
 DialogText UnsavedLettersDamagedDialog(const std::string& path) {
@@ -64,37 +67,41 @@ DialogText UnsavedLettersDamagedDialog(const std::string& path) {
           {"OK"}};
 }
 
+void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter) {
+  repeatKey_.Stop();
+  if (speech_ == nullptr) return;
+  const std::string key = DialogRepeatKey::KeyName();
+  const std::string words = DialogWords(text, presenter.KeyWords(text), key);
+  // A dialog is a question the player must answer.
+  speech_->Say(words, Urgency::kAssertive);
+  if (!key.empty()) repeatKey_.Start(text.title, [this, words] { speech_->Say(words, Urgency::kAssertive); });
+}
+
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
-  std::vector<SDL_MessageBoxButtonData> buttons;
-  for (std::size_t i = 0; i < text.buttons.size(); ++i) {
-    Uint32 flags = 0;
-    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (text.escapePressesLast && i + 1 == text.buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    buttons.push_back({flags, static_cast<int>(i), text.buttons[i].c_str()});
-  }
-  const SDL_MessageBoxData data{static_cast<Uint32>(kind) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                parent_,
-                                text.title.c_str(),
-                                text.message.c_str(),
-                                static_cast<int>(buttons.size()),
-                                buttons.data(),
-                                nullptr};
   if (TerminateSignalArrived()) return std::nullopt;
   if (showPicture_) showPicture_();
-  int pressed = -1;
   if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
-  const int shown = showBox_(&data, &pressed);
+  DialogResult result;
+  if (program_) {
+    Speak(text, *program_);
+    result = program_->Present(text, kind);
+    if (!result.shown && !TerminateSignalArrived()) {
+      std::fprintf(stderr, "crossword: %s cannot show the dialog; SDL's message box shows it and the next ones\n",
+                   program_->Name());
+      program_.reset();
+    }
+  }
+  if (!result.shown && !TerminateSignalArrived()) {
+    Speak(text, box_);
+    result = box_.Present(text, kind);
+  }
+  repeatKey_.Stop();
   DialogClosed();
   if (TerminateSignalArrived()) return std::nullopt;
+  if (!result.shown) std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
   // The keys go back to the game's window, which the dialog took them from.
-  if (parent_ != nullptr) SDL_RaiseWindow(parent_);
-  if (shown != 0) {
-    std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
-    return std::nullopt;
-  }
-  // Closing the box with its own close button presses no button.
-  if (pressed < 0 || static_cast<std::size_t>(pressed) >= text.buttons.size()) return std::nullopt;
-  return static_cast<std::size_t>(pressed);
+  if (box_.Parent() != nullptr) SDL_RaiseWindow(box_.Parent());
+  return result.pressed;
 }
 
 // Without a button pressed the answer is the last button's, which writes nothing.

@@ -1,28 +1,26 @@
 // The window's own dialogs about the progress file: a save that failed, a saved game that is
 // there but cannot be read, letters kept from a run that ended without asking. They are SDL message boxes over the
-// game's window; nothing of them is drawn into the game's picture.
+// game's window, or a desktop dialog program's where one is used; nothing of them is drawn into
+// the game's picture. With speech each is said as it opens.
 #pragma once
 
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "lifecycle/progress_questions.h"
+#include "narration/narration.h"
+#include "platform/sdl/dialog_presenter.h"
+#include "platform/sdl/dialog_repeat_key.h"
+#include "platform/sdl/dialog_text.h"
+#include "platform/sdl/sdl_message_box.h"
 
 namespace crossword::sdl {
-
-// What a dialog shows; the first button is the one Enter presses, the last the one Esc does
-// unless `escapePressesLast` is false.
-struct DialogText {
-  std::string title;
-  std::string message;
-  std::vector<std::string> buttons;
-  bool escapePressesLast = true;
-};
 
 // `inTheWay` is what stands at the path in place of a plain file, as far as it is known.
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
@@ -33,13 +31,18 @@ DialogText UnsavedLettersDamagedDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
  public:
-  // Shows a message box and waits for its answer, as SDL_ShowMessageBox does.
-  using ShowBox = std::function<int(const SDL_MessageBoxData*, int*)>;
+  using ShowBox = SdlMessageBox::ShowBox;
 
   // `showPicture` brings the window up to date first, so that the dialog stands over what the
   // game has drawn so far. A SIGTERM or SIGHUP closes an open dialog, answered as its last
   // button. `showBox` is SDL's message box but in the tests.
   ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox = SDL_ShowMessageBox);
+
+  // From now on the dialogs are `program`'s; SDL's box still shows one that it cannot put up.
+  void UseProgram(std::unique_ptr<DialogPresenter> program) { program_ = std::move(program); }
+  // From now on each dialog is said through `speech` as it opens, and again on the repeat key
+  // while it is open, where there is one.
+  void SpeakThrough(MessageSink* speech) { speech_ = speech; }
 
   SaveFailureAnswer SaveFailed(const std::string& path, int failure) override;
   void ProgressUnreadable(const std::string& path, int failure) override;
@@ -52,9 +55,14 @@ class ProgressDialogs : public ProgressQuestions {
   // button, or the run is ending.
   std::optional<std::size_t> Show(const DialogText& text, SDL_MessageBoxFlags kind);
 
-  SDL_Window* parent_;
+  // Says the dialog as `presenter` shows it, and watches for the repeat key while it is up.
+  void Speak(const DialogText& text, const DialogPresenter& presenter);
+
   std::function<void()> showPicture_;
-  ShowBox showBox_;
+  SdlMessageBox box_;
+  std::unique_ptr<DialogPresenter> program_;
+  MessageSink* speech_ = nullptr;
+  DialogRepeatKey repeatKey_;
 };
 
 }  // namespace crossword::sdl

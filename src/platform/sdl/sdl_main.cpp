@@ -20,6 +20,8 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/compose_cache.h"
+#include "platform/sdl/dialog_choice.h"
+#include "platform/sdl/dialog_program.h"
 #include "platform/sdl/farewell_printer.h"
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/progress_place.h"
@@ -67,6 +69,15 @@ int main(int argc, char** argv) {
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });
+  const sdl::DialogChoice dialogChoice =
+      sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"),
+                         [](const std::string& name) { return sdl::FindProgram(name, std::getenv("PATH")); });
+  if (!dialogChoice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", dialogChoice.warning.c_str());
+  if (options->verbose) {
+    std::fprintf(stderr, "crossword: dialogs: %s\n",
+                 dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
+  }
+  dialogs.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
   Game game{display, keyboard, files};
   game.progressPath = progressPath;
   game.questions = &dialogs;
@@ -78,6 +89,7 @@ int main(int argc, char** argv) {
   if (options->speak) {
     if (speech.Open(error)) {
       narration.emplace(game.board, speech);
+      dialogs.SpeakThrough(&speech);
       game.observer = &*narration;
       host.TakeSpeechKeys(*narration);
     } else {

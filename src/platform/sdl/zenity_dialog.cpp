@@ -1,0 +1,73 @@
+#include "platform/sdl/zenity_dialog.h"
+
+namespace crossword::sdl {
+namespace {
+
+// zenity's exit status for a dialog closed by one of its extra buttons or without a button.
+constexpr int kExtraButtonOrClosed = 1;
+
+const char* IconName(SDL_MessageBoxFlags kind) {
+  if ((kind & SDL_MESSAGEBOX_ERROR) != 0) return "dialog-error";
+  if ((kind & SDL_MESSAGEBOX_WARNING) != 0) return "dialog-warning";
+  return "dialog-information";
+}
+
+// GTK takes an underscore in a button's label as the mark of its access key; a doubled one
+// stands for itself. zenity prints the label as it was given.
+std::string ButtonLabel(const std::string& button) {
+  std::string label;
+  for (const char c : button) {
+    label += c;
+    if (c == '_') label += '_';
+  }
+  return label;
+}
+
+}  // namespace
+
+std::vector<std::string> ZenityArguments(const DialogText& text, SDL_MessageBoxFlags kind, unsigned long attachTo) {
+  std::vector<std::string> arguments{"--question",
+                                     "--switch",
+                                     "--title=" + text.title,
+                                     "--text=" + text.message,
+                                     "--no-markup",
+                                     "--icon-name=" + std::string(IconName(kind)),
+                                     "--modal"};
+  if (attachTo != 0) arguments.push_back("--attach=" + std::to_string(attachTo));
+  for (const std::string& button : text.buttons) arguments.push_back("--extra-button=" + ButtonLabel(button));
+  return arguments;
+}
+
+DialogResult ZenityAnswer(const DialogText& text, const ProgramOutcome& outcome) {
+  if (!outcome.started || outcome.exitStatus != kExtraButtonOrClosed) return {};
+  std::string label = outcome.output;
+  if (!label.empty() && label.back() == '\n') label.pop_back();
+  if (label.empty()) {
+    // GTK that cannot reach the display ends zenity with the status of a closed dialog; only
+    // its warning tells the two apart.
+    if (outcome.errors.find("cannot open display") != std::string::npos) return {};
+    return {true, std::nullopt};
+  }
+  for (std::size_t i = 0; i < text.buttons.size(); ++i) {
+    if (ButtonLabel(text.buttons[i]) == label) return {true, i};
+  }
+  // A label that is none of the buttons: no answer to read, as if not shown.
+  return {};
+}
+
+DialogResult ZenityDialog::Present(const DialogText& text, SDL_MessageBoxFlags kind) {
+  // GTK takes the keys through the XInput2 extension by default, and the X server then gives
+  // them to no client asking for the core key events, such as the game for its repeat key.
+  return ZenityAnswer(text,
+                      RunDialogProgram(program_, ZenityArguments(text, kind, attachTo_), {"GDK_CORE_DEVICE_EVENTS=1"}));
+}
+
+std::string ZenityDialog::KeyWords(const DialogText& text) const {
+  if (text.buttons.empty()) return {};
+  const std::string closed = "Escape closes it as " + text.buttons[ClosedAnswer(text)] + ".";
+  if (text.buttons.size() == 1) return "Enter: " + text.buttons.front() + ". " + closed;
+  return "Enter presses the button with the focus, at first " + text.buttons.front() +
+         "; Tab moves the focus to the next button. " + closed;
+}
+
+}  // namespace crossword::sdl
