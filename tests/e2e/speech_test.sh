@@ -5,7 +5,8 @@
 # server logged ("Queueing message |...|") must be crossword-replay's words for the same keys,
 # in order. The end of speech is never waited for. Where speech-dispatcher cannot run, a fake
 # server (fake_speechd.py) answers the client in its place. Without speech-dispatcher the
-# window says so in one line and plays on.
+# window says so in one line and plays on. The failed-save dialog is said when it comes up,
+# again on F2, both as SDL's message box and as zenity's dialog.
 #
 #   speech_test.sh CROSSWORD CROSSWORD_REPLAY
 #
@@ -21,7 +22,8 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher; do
+for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher openbox:openbox zenity:zenity xprop:x11-utils \
+  xwininfo:x11-utils; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || fail "sd_generic is missing: install speech-dispatcher"
@@ -30,8 +32,9 @@ work=$(mktemp -d)
 xvfb_pid=""
 server_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
-  for pid in "$game_pid" "$server_pid" "$xvfb_pid"; do
+  for pid in "$game_pid" "$wm_pid" "$server_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -138,6 +141,78 @@ wait "$game_pid" || fail "the game ended with status $?"
 game_pid=""
 [ ! -s "$work/game.err" ] || fail "with speech something went to standard error: $(cat "$work/game.err")"
 echo "farewell: F2 repeats it, the next key closes the window"
+
+# --- The failed-save dialog, said as it comes up and again on F2, with the keys of the dialog
+# that shows it; answered with those keys. A window manager gives the dialog the focus. ---
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+title="Crossword: the game was not saved"
+dialog_words() { # the words of the dialog over DIR for the keys KEYS
+  printf '%s' "Dialog: $title. The game could not be saved to $1/ruzud7.sav. The reason: permission denied." \
+    " Try again once that is mended, or quit and lose this game's letters." \
+    " Buttons: Try again, Quit without saving. $2 F2 says this again."
+}
+said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
+sdl_keys="Enter: Try again. Escape: Quit without saving."
+zenity_keys="Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
+zenity_keys+=" Escape closes it as Quit without saving."
+for dialogs in sdl zenity; do
+  dir="$work/dialog-$dialogs"
+  mkdir -p "$dir"
+  { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
+  chmod 444 "$dir/ruzud7.sav"
+  cp -p "$dir/ruzud7.sav" "$work/before.sav"
+  before=$(said_dialog)
+  (cd "$dir" && exec env CROSSWORD_DIALOGS="$dialogs" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" \
+    --speak --verbose >"$dir/out" 2>"$dir/err" </dev/null) &
+  game_pid=$!
+  window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
+    fail "$dialogs: no window: $(cat "$dir/err")"
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+  for key in space q Escape y; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  # xdotool's search gives up on a window that goes while it looks; the server's tree does not.
+  box=""
+  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
+    box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\".*/\1/p" | head -n1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "$dialogs: no dialog: $(cat "$dir/err")"
+  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do [ "$(said_dialog)" -gt "$before" ] && break; sleep 0.1; done
+  if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
+  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
+    fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$(dialog_words "$dir" "$keys")"
+  grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
+    fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
+  timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
+  sleep 0.3
+  xdotool key F2
+  for _ in $(seq 50); do [ "$(said_dialog)" -gt $((before + 1)) ] && break; sleep 0.1; done
+  [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
+  # Quit without saving, by the keys the words gave.
+  if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key Tab Return; fi
+  # The farewell screen follows, said, and waits for a key.
+  farewell=$(tail -n 1 "$work/expected.txt")
+  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do [ "$(spoken | tail -n 1)" = "$farewell" ] && break; sleep 0.1; done
+  [ "$(spoken | tail -n 1)" = "$farewell" ] || fail "$dialogs: no farewell after Quit without saving"
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key space
+  timeout 10 tail --pid="$game_pid" -f /dev/null || fail "$dialogs: the game did not end after the farewell"
+  wait "$game_pid" || fail "$dialogs: the game ended with status $?"
+  game_pid=""
+  cmp -s "$dir/ruzud7.sav" "$work/before.sav" || fail "$dialogs: the progress file changed"
+  echo "failed save ($dialogs): said when it came up and on F2; Quit without saving by its keys"
+done
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=""
 
 # --- No speech-dispatcher: one line on standard error, and the game plays. ---
 (cd "$work/play" && exec env SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$crossword" --speak \
