@@ -66,15 +66,17 @@ ensure_packages() {
 }
 
 # What building and playing the game needs (./run.sh); the window speaks through
-# speech-dispatcher's client library.
-BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev)
+# speech-dispatcher's client library and hears the key that repeats a dialog through XCB.
+BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev libxcb1-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
 # picture comparison, window and keyboard queries, and a window manager for the close button
-# and the dialogs; speech-dispatcher, run privately, for the window's speech.
+# and the dialogs; speech-dispatcher, run privately, for the window's speech; zenity, whose
+# dialogs the window uses where it is installed, and a private session bus with the
+# accessibility bus and Python's AT-SPI bindings, to read those dialogs as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
-  speech-dispatcher)
+  speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 # What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
 # XDamage headers for tools/desktop_probe.c.

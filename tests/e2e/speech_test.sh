@@ -6,7 +6,8 @@
 # in order. The end of speech is never waited for. Where speech-dispatcher cannot run, a fake
 # server (fake_speechd.py) answers the client in its place. Without speech-dispatcher the
 # window says so in one line and plays on. The failed-save dialog is said when it comes up,
-# again on F2, both as SDL's message box and as zenity's dialog.
+# again on F2, both as SDL's message box and as zenity's dialog; zenity's is read through AT-SPI
+# as a screen reader reads it.
 #
 #   speech_test.sh CROSSWORD CROSSWORD_REPLAY
 #
@@ -23,18 +24,24 @@ fail() {
 }
 
 for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher openbox:openbox zenity:zenity xprop:x11-utils \
-  xwininfo:x11-utils; do
+  xwininfo:x11-utils dbus-daemon:dbus-daemon; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || fail "sd_generic is missing: install speech-dispatcher"
+readonly ATSPI_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+[ -x "$ATSPI_LAUNCHER" ] || fail "at-spi-bus-launcher is missing: install the Debian package at-spi2-core"
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  fail "Python's AT-SPI bindings are missing: install the Debian packages python3-gi and gir1.2-atspi-2.0"
 
 work=$(mktemp -d)
 xvfb_pid=""
 server_pid=""
 game_pid=""
 wm_pid=""
+atspi_pid=""
+bus_pid=""
 cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$server_pid" "$xvfb_pid"; do
+  for pid in "$game_pid" "$wm_pid" "$atspi_pid" "$bus_pid" "$server_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -150,7 +157,27 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+# A session bus of its own with the accessibility bus on it, as a desktop has, for the game,
+# zenity and the reading of zenity's dialog.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
+bus_pid=$!
+for _ in $(seq 100); do [ -s "$work/bus-address" ] && break; sleep 0.1; done
+[ -s "$work/bus-address" ] || fail "the private session bus did not start: $(cat "$work/bus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+"$ATSPI_LAUNCHER" --launch-immediately >"$work/atspi.log" 2>&1 &
+atspi_pid=$!
 title="Crossword: the game was not saved"
+# What a screen reader gets of zenity's dialog: its name, its text, its buttons and the focus.
+accessible_dialog() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py" zenity 2>/dev/null |
+    sed 's/^ *//' | grep -E '^(dialog|label|push button): ' || true
+}
+expected_accessible_dialog() {
+  printf '%s\n' "dialog: $title" \
+    "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended, or quit and lose this game's letters." \
+    "push button: Try again (focused)" "push button: Quit without saving"
+}
 dialog_words() { # the words of the dialog over DIR for the keys KEYS
   printf '%s' "Dialog: $title. The game could not be saved to $1/ruzud7.sav. The reason: permission denied." \
     " Try again once that is mended, or quit and lose this game's letters." \
@@ -193,6 +220,15 @@ for dialogs in sdl zenity; do
     fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
   sleep 0.3
+  if [ "$dialogs" = zenity ]; then
+    for _ in $(seq 50); do
+      [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$dir")" ] && break
+      sleep 0.2
+    done
+    [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$dir")" ] ||
+      fail "zenity: a screen reader gets"$'\n'"$(accessible_dialog)"$'\n'"instead of"$'\n'"$(expected_accessible_dialog "$dir")"
+    echo "failed save (zenity): read through AT-SPI with its title, text and buttons, the focus on Try again"
+  fi
   xdotool key F2
   for _ in $(seq 50); do [ "$(said_dialog)" -gt $((before + 1)) ] && break; sleep 0.1; done
   [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
