@@ -182,7 +182,7 @@ TEST(SdlProgressDialogsTest, ASignalWhileTheDialogIsUpEndsIt) {
 
 // A stand-in for zenity: a script that does what `body` says.
 std::string FakeZenity(const crossword::testing::TempDir& dir, const std::string& body) {
-  const std::string path = dir / "zenity";
+  std::string path = dir / "zenity";
   crossword::testing::WriteWholeFile(path, "#!/bin/sh\n" + body);
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   return path;

@@ -54,6 +54,7 @@ ProgramOutcome RunDialogProgram(const std::string& path, const std::vector<std::
   std::vector<std::string> words{path};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::vector<std::string> environment(settings);
@@ -66,6 +67,7 @@ ProgramOutcome RunDialogProgram(const std::string& path, const std::vector<std::
     if (!replaced) environment.emplace_back(*setting);
   }
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (std::string& setting : environment) envp.push_back(setting.data());
   envp.push_back(nullptr);
   std::array<int, 2> output{};
@@ -110,11 +112,12 @@ std::string FindProgram(const std::string& name, const char* searchPath) {
   std::string_view folders(searchPath);
   for (;;) {
     const std::size_t colon = folders.find(':');
-    std::string folder(folders.substr(0, colon));
+    std::string candidate(folders.substr(0, colon));
     // An empty entry is the current folder, which is not searched here: a dialog program is
     // taken only from where programs are installed.
-    if (!folder.empty() && folder.front() == '/') {
-      const std::string candidate = folder + "/" + name;
+    if (!candidate.empty() && candidate.front() == '/') {
+      candidate += '/';
+      candidate += name;
       struct stat file {};
       if (stat(candidate.c_str(), &file) == 0 && S_ISREG(file.st_mode) && access(candidate.c_str(), X_OK) == 0) {
         return candidate;

@@ -58,8 +58,11 @@ DialogResult ZenityAnswer(const DialogText& text, const ProgramOutcome& outcome)
 DialogResult ZenityDialog::Present(const DialogText& text, SDL_MessageBoxFlags kind) {
   // GTK takes the keys through the XInput2 extension by default, and the X server then gives
   // them to no client asking for the core key events, such as the game for its repeat key.
-  return ZenityAnswer(text,
-                      RunDialogProgram(program_, ZenityArguments(text, kind, attachTo_), {"GDK_CORE_DEVICE_EVENTS=1"}));
+  std::vector<std::string> settings{"GDK_CORE_DEVICE_EVENTS=1"};
+  // Over a window on X11 (XWayland too) the dialog is on the same X server, where the game
+  // can stand it over its window and hear the repeat key.
+  if (attachTo_ != 0) settings.emplace_back("GDK_BACKEND=x11");
+  return ZenityAnswer(text, RunDialogProgram(program_, ZenityArguments(text, kind, attachTo_), settings));
 }
 
 std::string ZenityDialog::KeyWords(const DialogText& text) const {
