@@ -185,7 +185,8 @@ dialog_words() { # the words of the dialog over DIR for the keys KEYS
 }
 said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
 sdl_keys="Enter: Try again. Escape: Quit without saving."
-zenity_keys="Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
+zenity_keys="Alt+T: Try again. Alt+Q: Quit without saving."
+zenity_keys+=" Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
 zenity_keys+=" Escape closes it as Quit without saving."
 for dialogs in sdl zenity; do
   dir="$work/dialog-$dialogs"
@@ -233,7 +234,7 @@ for dialogs in sdl zenity; do
   for _ in $(seq 50); do [ "$(said_dialog)" -gt $((before + 1)) ] && break; sleep 0.1; done
   [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
   # Quit without saving, by the keys the words gave.
-  if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key Tab Return; fi
+  if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.
   farewell=$(tail -n 1 "$work/expected.txt")
   for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do [ "$(spoken | tail -n 1)" = "$farewell" ] && break; sleep 0.1; done

@@ -1,5 +1,7 @@
 #include "platform/sdl/zenity_dialog.h"
 
+#include <cctype>
+
 namespace crossword::sdl {
 namespace {
 
@@ -12,18 +14,44 @@ const char* IconName(SDL_MessageBoxFlags kind) {
   return "dialog-information";
 }
 
-// GTK takes an underscore in a button's label as the mark of its access key; a doubled one
-// stands for itself. zenity prints the label as it was given.
-std::string ButtonLabel(const std::string& button) {
-  std::string label;
-  for (const char c : button) {
-    label += c;
-    if (c == '_') label += '_';
+// The labels as zenity takes them: GTK makes the letter after an underscore the button's
+// access key, Alt with that letter, and a doubled underscore stands for itself. zenity prints
+// the label as it was given.
+std::vector<std::string> ButtonLabels(const std::vector<std::string>& buttons) {
+  const std::vector<std::size_t> keys = AccessKeys(buttons);
+  std::vector<std::string> labels;
+  labels.reserve(buttons.size());
+  for (std::size_t b = 0; b < buttons.size(); ++b) {
+    std::string label;
+    for (std::size_t i = 0; i < buttons[b].size(); ++i) {
+      if (i == keys[b]) label += '_';
+      label += buttons[b][i];
+      if (buttons[b][i] == '_') label += '_';
+    }
+    labels.push_back(label);
   }
-  return label;
+  return labels;
 }
 
 }  // namespace
+
+std::vector<std::size_t> AccessKeys(const std::vector<std::string>& buttons) {
+  std::string taken;
+  std::vector<std::size_t> keys;
+  keys.reserve(buttons.size());
+  for (const std::string& button : buttons) {
+    std::size_t key = std::string::npos;
+    for (std::size_t i = 0; i < button.size() && key == std::string::npos; ++i) {
+      const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(button[i])));
+      if (std::isalpha(static_cast<unsigned char>(letter)) != 0 && taken.find(letter) == std::string::npos) {
+        key = i;
+        taken += letter;
+      }
+    }
+    keys.push_back(key);
+  }
+  return keys;
+}
 
 std::vector<std::string> ZenityArguments(const DialogText& text, SDL_MessageBoxFlags kind, unsigned long attachTo) {
   std::vector<std::string> arguments{"--question",
@@ -34,7 +62,7 @@ std::vector<std::string> ZenityArguments(const DialogText& text, SDL_MessageBoxF
                                      "--icon-name=" + std::string(IconName(kind)),
                                      "--modal"};
   if (attachTo != 0) arguments.push_back("--attach=" + std::to_string(attachTo));
-  for (const std::string& button : text.buttons) arguments.push_back("--extra-button=" + ButtonLabel(button));
+  for (const std::string& label : ButtonLabels(text.buttons)) arguments.push_back("--extra-button=" + label);
   return arguments;
 }
 
@@ -48,8 +76,9 @@ DialogResult ZenityAnswer(const DialogText& text, const ProgramOutcome& outcome)
     if (outcome.errors.find("cannot open display") != std::string::npos) return {};
     return {true, std::nullopt};
   }
-  for (std::size_t i = 0; i < text.buttons.size(); ++i) {
-    if (ButtonLabel(text.buttons[i]) == label) return {true, i};
+  const std::vector<std::string> labels = ButtonLabels(text.buttons);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i] == label) return {true, i};
   }
   // A label that is none of the buttons: no answer to read, as if not shown.
   return {};
@@ -69,7 +98,15 @@ std::string ZenityDialog::KeyWords(const DialogText& text) const {
   if (text.buttons.empty()) return {};
   const std::string closed = "Escape closes it as " + text.buttons[ClosedAnswer(text)] + ".";
   if (text.buttons.size() == 1) return "Enter: " + text.buttons.front() + ". " + closed;
-  return "Enter presses the button with the focus, at first " + text.buttons.front() +
+  std::string words;
+  const std::vector<std::size_t> keys = AccessKeys(text.buttons);
+  for (std::size_t b = 0; b < text.buttons.size(); ++b) {
+    if (keys[b] == std::string::npos) continue;
+    words += "Alt+";
+    words += static_cast<char>(std::toupper(static_cast<unsigned char>(text.buttons[b][keys[b]])));
+    words += ": " + text.buttons[b] + ". ";
+  }
+  return words + "Enter presses the button with the focus, at first " + text.buttons.front() +
          "; Tab moves the focus to the next button. " + closed;
 }
 

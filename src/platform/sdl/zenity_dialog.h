@@ -2,7 +2,8 @@
 // screen readers read through AT-SPI. Every button is one of zenity's extra buttons (its own OK
 // and Cancel are left out), so that the label it prints names the button pressed and Escape,
 // which prints nothing, is told apart from every button. The focus starts on the first button;
-// Tab and the arrow keys move it, Enter and Space press the button that has it.
+// Tab and the arrow keys move it, Enter and Space press the button that has it; Alt with a
+// button's underlined letter presses that button.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +17,9 @@
 
 namespace crossword::sdl {
 
+// Where in each button's label its access key is: the first letter that no button before it
+// has taken, in either case; npos for a button that has none left.
+std::vector<std::size_t> AccessKeys(const std::vector<std::string>& buttons);
 // zenity's arguments for `text`; `attachTo` is the X window the dialog stands over (0: none).
 std::vector<std::string> ZenityArguments(const DialogText& text, SDL_MessageBoxFlags kind, unsigned long attachTo);
 // What came of the dialog, from how zenity ended.
