@@ -5,9 +5,10 @@
 #
 #   browser_test.sh build WEB_BUILD_DIR
 #       builds the page and the site into WEB_BUILD_DIR (tools/build_web.sh --no-install)
-#   browser_test.sh chromium|touch|firefox|words WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#   browser_test.sh chromium|touch|firefox|words|tabs_chromium|tabs_firefox WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
 #       the keyboard test in Chromium, the touch-screen test in Chromium, the test in Firefox,
-#       the words for screen readers in Chromium with axe-core and Lighthouse
+#       the words for screen readers in Chromium with axe-core and Lighthouse, two tabs of the
+#       page in Chromium and in Firefox
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ensure_packages.sh"
@@ -51,6 +52,20 @@ case "$what" in
     fi
     exec /usr/bin/python3 "$here/words_test.py" "$web_build/crossword.html" "$replay" "$here/tools"
     ;;
+  tabs_chromium | tabs_firefox)
+    if [ "$what" = tabs_chromium ]; then
+      require_packages chromium nodejs
+      browser=(chrome /usr/bin/chromium)
+    else
+      require_packages firefox-esr nodejs
+      browser=(firefox /usr/bin/firefox-esr)
+    fi
+    if [ ! -d "$here/tools/node_modules/puppeteer-core" ]; then
+      echo "FAIL: missing npm tools in $here/tools/node_modules (./test.sh installs them)" >&2
+      exit 1
+    fi
+    exec /usr/bin/node "$here/tabs_page.mjs" "${browser[@]}" "$web_build/crossword.html" "$web_build/site"
+    ;;
 esac
-echo "usage: browser_test.sh build|chromium|touch|firefox|words ..." >&2
+echo "usage: browser_test.sh build|chromium|touch|firefox|words|tabs_chromium|tabs_firefox ..." >&2
 exit 2

@@ -217,7 +217,10 @@
   window.addEventListener('keydown', (event) => {
     if (!question.hidden) event.stopImmediatePropagation();
   }, true);
-  // Shows a question with two answers; resolves to true for the first.
+  // Closes the open question unanswered, if one is open.
+  let closeQuestion = () => {};
+  // Shows a question with two answers; resolves to true for the first, false for the second
+  // and null when it is closed unanswered.
   function ask(text, yes, no) {
     questionText.textContent = text;
     questionYes.textContent = yes;
@@ -228,17 +231,20 @@
     return new Promise((resolve) => {
       const answer = (value) => {
         questionYes.onclick = questionNo.onclick = null;
+        closeQuestion = () => {};
         question.hidden = true;
         canvas.focus();
         resolve(value);
       };
       questionYes.onclick = () => answer(true);
       questionNo.onclick = () => answer(false);
+      closeQuestion = () => answer(null);
     });
   }
   Module.crosswordAskRestoreUnsaved = async function () {
-    return await ask('Letters typed after the last save were kept when this page was last closed.',
-                     'Restore', 'Discard') ? 1 : 0;
+    const answer = await ask('Letters typed after the last save were kept when the game last ended without asking.',
+                             'Restore', 'Discard');
+    return answer === null ? -1 : answer ? 1 : 0;
   };
   Module.crosswordTellUnsavedDamaged = function () {
     tell('The letters kept from the last visit were damaged and have been dropped.', true);
@@ -253,7 +259,8 @@
   window.addEventListener('unhandledrejection', (event) => fail(String(event.reason)));
 
   // What the page's other scripts take from this one.
-  Module.crosswordPage = {kSaveName, stage, canvas, picture, pad, tell, ask, hasUnsaved: () => unsaved};
+  Module.crosswordPage = {kSaveName, stage, canvas, picture, pad, tell, ask, closeQuestion: () => closeQuestion(),
+                          hasUnsaved: () => unsaved};
 
   canvas.focus();
 })();

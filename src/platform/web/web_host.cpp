@@ -99,6 +99,15 @@ void WebHost::AwaitDismissal() {
 
 void WebHost::Restart() {
   restart_ = true;
+  EndNow();
+}
+
+void WebHost::HandOver() {
+  handedOver_ = true;
+  EndNow();
+}
+
+void WebHost::EndNow() {
   if (awaitingDismissal_) {
     dismissed_ = true;
   } else {

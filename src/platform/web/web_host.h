@@ -42,8 +42,13 @@ class WebHost : public Host {
   // at the title page (an Import has replaced the stored game).
   void Restart();
   bool RestartRequested() const { return restart_; }
+  // Ends the game now, wherever it is, because another tab takes it over: the end without an
+  // answer keeps the unsaved letters in the recovery copy, and no farewell wait follows.
+  void HandOver();
+  bool HandedOver() const { return handedOver_; }
 
  private:
+  void EndNow();
   void PresentIfChanged();
   void TellUnsaved(bool unsaved);
 
@@ -63,6 +68,7 @@ class WebHost : public Host {
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
   bool restart_ = false;
+  bool handedOver_ = false;
 };
 
 }  // namespace crossword::web

@@ -1,7 +1,8 @@
 // The game as a web page: runs game after game on the page's canvas, each to its farewell
 // screen and a key. The progress file is the localStorage value "ruzud7.sav"; the letters
 // typed since the last save are kept beside it in "ruzud7.sav.unsaved" when the page is
-// hidden, and offered at the next start.
+// hidden, and offered at the next start. One tab of the page plays at a time: another waits
+// for the turn, and takes it over when the player asks.
 //
 // A failure that cannot happen in a correct program aborts the module; the page shows it.
 
@@ -21,6 +22,7 @@
 #include "platform/web/page_questions.h"
 #include "platform/web/progress_check.h"
 #include "platform/web/store_file_system.h"
+#include "platform/web/tab_turn.h"
 #include "platform/web/web_host.h"
 #include "play/game.h"
 
@@ -32,6 +34,8 @@ using namespace crossword;
 web::WebHost* current = nullptr;
 Game* currentGame = nullptr;
 web::PageQuestions questions;
+// Another tab asked for the turn before this tab's game had begun.
+bool handOverAsked = false;
 
 EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* /*userData*/) {
   if (current == nullptr) return EM_FALSE;
@@ -41,6 +45,8 @@ EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void*
 }
 
 void RunOneGame(web::LocalStorageStore& store) {
+  web::AwaitTurn();
+  handOverAsked = false;
   Display display;
   KeyQueue queue;
   web::StoreFileSystem fileSystem(store);
@@ -60,13 +66,14 @@ void RunOneGame(web::LocalStorageStore& store) {
   host.TakeSpeechKeys(narration);
   current = &host;
   currentGame = &game;
+  if (handOverAsked) host.HandOver();
   RunGame(game);
   // The game is over: what it did not save, the player chose not to.
   currentGame = nullptr;
   // A restart comes from the player's Import: the letters it replaces were theirs to drop.
   if (host.RestartRequested()) {
     DropUnsavedLetters(game);
-  } else {
+  } else if (!host.HandedOver()) {
     host.AwaitDismissal();
   }
   current = nullptr;
@@ -86,6 +93,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int crossword_import_limit() { return static_cas
 // An Import replaced the stored game: the game now running ends, and the next one offers it.
 extern "C" EMSCRIPTEN_KEEPALIVE void crossword_restart() {
   if (current != nullptr) current->Restart();
+}
+
+// Another tab takes the game over: the game now running ends as a termination does, which keeps
+// its unsaved letters in the recovery copy before this tab gives up the turn.
+extern "C" EMSCRIPTEN_KEEPALIVE void crossword_hand_over() {
+  handOverAsked = true;
+  if (current != nullptr) current->HandOver();
 }
 
 // A tap or a click on the picture, at picture pixel (x, y).

@@ -1,0 +1,220 @@
+// Two tabs of the web page in one real browser (Chromium or Firefox ESR, driven through npm's
+// puppeteer-core): the second tab shows "Play here" in place of the picture and never the
+// Restore question while the first plays; "Play here" stops the first, which then shows it,
+// and the first tab's letters reach the second through the usual Restore question, also when
+// the turn is asked for while a Restore question is open. Each of four ways: crossword.html
+// from disk and the site served on 127.0.0.1, each with the browser's Web Locks and
+// BroadcastChannel and with both taken away before the page's script runs (the page then
+// goes through localStorage; there a tab that crashed leaves its name behind). Prints one line
+// per way and PASS, or FAIL lines; exit status 1 on a failure.
+//
+//   node tabs_page.mjs chrome|firefox EXECUTABLE CROSSWORD_HTML SITE_DIR
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const require = createRequire(import.meta.url);
+const puppeteer = require(path.join(here, 'tools/node_modules/puppeteer-core'));
+
+const [kind, executable, pageFile, siteDir] = process.argv.slice(2);
+const timing = fs.readFileSync(path.join(here, 'page_timing.js'), 'utf8');
+const withoutLocks = 'delete Navigator.prototype.locks; delete window.BroadcastChannel;';
+const kRecovery = 'ruzud7.sav.unsaved';
+
+class Failure extends Error {}
+
+// The served site, as a static server sends it.
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.join(folder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = fs.existsSync(name) && fs.statSync(name).isDirectory() ? path.join(name, 'index.html') : name;
+    if (!file.startsWith(folder) || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                             'Cache-Control': 'no-cache'});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// What a tab shows: the notice and its button, the Restore question, the pictures drawn.
+function look(tab) {
+  return tab.evaluate(() => {
+    const notice = document.getElementById('elsewhere');
+    const question = document.getElementById('question');
+    const canvas = document.getElementById('screen');
+    const leave = new Event('beforeunload', {cancelable: true});
+    window.dispatchEvent(leave);
+    return {
+      notice: !!notice && !notice.hidden,
+      noticeText: notice ? notice.textContent : '',
+      button: notice && notice.querySelector('button') ? notice.querySelector('button').textContent : null,
+      question: !question.hidden,
+      questionText: question.textContent,
+      pictures: window.crosswordTiming.shown.length,
+      canvasShown: getComputedStyle(canvas).display !== 'none',
+      asksBeforeLeaving: leave.defaultPrevented,
+    };
+  });
+}
+
+async function until(tab, test, what, timeout = 8000) {
+  const deadline = Date.now() + timeout;
+  let seen;
+  for (;;) {
+    seen = await look(tab);
+    if (test(seen)) return seen;
+    if (Date.now() > deadline) throw new Failure(`timed out waiting for ${what} (the tab shows ${JSON.stringify(seen)})`);
+    await sleep(50);
+  }
+}
+
+const playing = (seen) => seen.pictures > 0 && !seen.notice && seen.canvasShown;
+const noticeShown = (seen) => seen.notice && seen.button === 'Play here' && !seen.canvasShown && !seen.question;
+const restoreAsked = (seen) => seen.question && seen.questionText.includes('Restore') && !seen.notice;
+
+// A hash of the game's own pixels, the same in any tab for the same picture.
+function pictureHash(tab) {
+  return tab.evaluate(() => {
+    const picture = window.crosswordPicture;
+    const data = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+    return `${picture.width}x${picture.height}:${hash}`;
+  });
+}
+
+async function samePicture(tab, expected, what) {
+  const deadline = Date.now() + 5000;
+  while ((await pictureHash(tab)) !== expected) {
+    if (Date.now() > deadline) throw new Failure(what);
+    await sleep(50);
+  }
+}
+
+async function keys(tab, names) {
+  for (const name of names) {
+    await tab.keyboard.press(name);
+    await sleep(30);
+  }
+  await sleep(150);
+}
+
+const click = (tab, selector) => tab.evaluate((s) => document.querySelector(s).click(), selector);
+const stored = (tab, name) => tab.evaluate((n) => localStorage.getItem(n), name);
+
+async function oneWay(url, locks) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'crossword-tabs-'));
+  const options = {executablePath: executable, headless: true, userDataDir: profile};
+  if (kind === 'firefox') Object.assign(options, {browser: 'firefox', protocol: 'webDriverBiDi'});
+  else options.args = ['--disable-gpu', '--no-first-run', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])];
+  const browser = await puppeteer.launch(options);
+  const open = async () => {
+    const tab = await browser.newPage();
+    await tab.setViewport({width: 1000, height: 800});
+    await tab.evaluateOnNewDocument(timing);
+    if (!locks) await tab.evaluateOnNewDocument(withoutLocks);
+    await tab.goto(url);
+    return tab;
+  };
+  try {
+    // A plays, also after a reload: the lock of the page that left is free again.
+    const a = await open();
+    await until(a, playing, 'tab A to play');
+    await a.reload();
+    await until(a, playing, 'tab A to play again after a reload');
+    await keys(a, [' ', 'c', 'a']);
+    // The copy is written two seconds after the last change.
+    await sleep(2300);
+    if (await stored(a, kRecovery) === null) throw new Failure('tab A kept no copy of its letters');
+
+    // B opens while A plays: the notice, no picture, no question about A's live copy.
+    const b = await open();
+    await until(b, noticeShown, 'tab B to show "Play here"');
+    await sleep(500);
+    const seenB = await look(b);
+    if (!noticeShown(seenB) || seenB.pictures !== 0) {
+      throw new Failure(`tab B did more than show "Play here" while A plays: ${JSON.stringify(seenB)}`);
+    }
+    // A still plays; its last letter is not in the copy yet when B asks for the game.
+    await a.bringToFront();
+    await keys(a, ['t']);
+    const lettersOfA = await pictureHash(a);
+    await click(b, '#elsewhere button');
+    const seenA = await until(a, noticeShown, 'tab A to show "Play here" once B plays');
+    if (seenA.asksBeforeLeaving) throw new Failure('tab A still asks before leaving once its letters are kept');
+    await until(b, restoreAsked, "tab B's Restore question");
+    await click(b, '#question-yes');
+    await b.bringToFront();
+    await keys(b, [' ']);
+    await samePicture(b, lettersOfA, "A's letters did not reach B: B's board after Restore is not A's");
+
+    // Back to A, and the turn asked for again while A's Restore question is open: the question
+    // closes unanswered, the copy stays, and B is asked again.
+    await keys(b, ['s']);
+    const lettersOfB = await pictureHash(b);
+    await click(a, '#elsewhere button');
+    await until(b, noticeShown, 'tab B to show "Play here" once A plays again');
+    await until(a, restoreAsked, "tab A's Restore question");
+    const copy = await stored(a, kRecovery);
+    await click(b, '#elsewhere button');
+    await until(a, noticeShown, 'tab A to close its question and show "Play here"');
+    await until(b, restoreAsked, "tab B's Restore question again");
+    if (await stored(b, kRecovery) !== copy) throw new Failure('a question closed unanswered changed the copy');
+    await click(b, '#question-yes');
+    await b.bringToFront();
+    await keys(b, [' ']);
+    await samePicture(b, lettersOfB, "B's letters did not come back to B after the turn went to A and back");
+
+    // A reloaded while B plays shows the notice again; B closed, A's "Play here" plays at once.
+    await a.reload();
+    await until(a, noticeShown, 'tab A, reloaded, to show "Play here"');
+    await b.close({runBeforeUnload: false});
+    await click(a, '#elsewhere button');
+    await until(a, restoreAsked, "tab A's Restore question once B is closed", 5000);
+
+    if (!locks) {
+      // A tab that crashed left its name: a new tab finds nobody answering, and plays.
+      await click(a, '#question-no');
+      await a.evaluate(() => localStorage.setItem('crossword.playing', 'a-tab-that-crashed'));
+      await a.close({runBeforeUnload: false});
+      const c = await open();
+      await until(c, playing, 'tab C to play over the name of a crashed tab', 5000);
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+const server = await serve(path.resolve(siteDir));
+const site = `http://127.0.0.1:${server.address().port}/`;
+let failed = false;
+try {
+  for (const [place, url] of [['from disk', 'file://' + path.resolve(pageFile)], ['served', site]]) {
+    for (const locks of [true, false]) {
+      const way = `${kind}, ${place}, ${locks ? 'Web Locks and BroadcastChannel' : 'localStorage only'}`;
+      try {
+        await oneWay(url, locks);
+        console.log(`${way}: B shows "Play here" while A plays, A shows it once B plays, the letters go with the turn`);
+      } catch (error) {
+        failed = true;
+        console.log(`FAIL: ${way}: ${error instanceof Failure ? error.message : error.stack}`);
+      }
+    }
+  }
+} finally {
+  server.close();
+}
+console.log(failed ? 'FAIL' : 'PASS');
+process.exit(failed ? 1 : 0);
