@@ -235,6 +235,10 @@ class TouchTest(Test):
         b.driver.execute_cdp_cmd("Page.navigate", {"url": "about:blank"})
         b.wait_for(lambda: b.js("return location.href") == "about:blank", "leaving the page")
         b.driver.get("file://" + self.page)
+        # The game has read the stored values (its question or its title page is up) before the
+        # copy changes under it.
+        b.wait_for(lambda: b.js("return window.crosswordTiming.shown.length > 0 || "
+                                "!document.getElementById('question').hidden"), "the page to start")
         b.js(f"localStorage.setItem('{RECOVERY_NAME}', arguments[0])", value)
         b.driver.get("file://" + self.page)
         if question:

@@ -62,22 +62,32 @@
   // The turn through a Web Lock held for as long as this tab plays, and a BroadcastChannel
   // that asks the tab holding it to stop.
   function lockTurn() {
+    const kLeaveWait = 500;
     const channel = new BroadcastChannel(kLockName);
     channel.onmessage = (event) => {
       if (event.data === 'stop') handOver();
     };
     let release = null;
-    const granted = (resolve) => (lock) => {
-      if (!lock) {
-        resolve(false);
-        return undefined;
-      }
+    // The lock is held until give() lets it go.
+    const granted = (resolve) => () => {
       resolve(true);
       return new Promise((done) => { release = done; });
     };
     return {
+      // A tab just reloaded may find its own lock not yet let go by the page it replaces: a
+      // lock that comes within kLeaveWait was not held by a tab that plays.
       tryTake: () => new Promise((resolve, reject) => {
-        navigator.locks.request(kLockName, {ifAvailable: true}, granted(resolve)).catch(reject);
+        const leaving = new AbortController();
+        const timer = setTimeout(() => leaving.abort(), kLeaveWait);
+        const take = granted(resolve);
+        navigator.locks.request(kLockName, {signal: leaving.signal}, () => {
+          clearTimeout(timer);
+          return take();
+        }).catch((error) => {
+          clearTimeout(timer);
+          if (error.name === 'AbortError') resolve(false);
+          else reject(error);
+        });
       }),
       take: () => new Promise((resolve) => {
         navigator.locks.request(kLockName, granted(resolve));
