@@ -63,6 +63,7 @@ function look(tab) {
       questionText: question.textContent,
       pictures: window.crosswordTiming.shown.length,
       canvasShown: getComputedStyle(canvas).display !== 'none',
+      importEnabled: !document.getElementById('import').disabled,
       asksBeforeLeaving: leave.defaultPrevented,
     };
   });
@@ -79,8 +80,10 @@ async function until(tab, test, what, timeout = 8000) {
   }
 }
 
-const playing = (seen) => seen.pictures > 0 && !seen.notice && seen.canvasShown;
-const noticeShown = (seen) => seen.notice && seen.button === 'Play here' && !seen.canvasShown && !seen.question;
+const playing = (seen) => seen.pictures > 0 && !seen.notice && seen.canvasShown && seen.importEnabled;
+// Import is off where it would store a game that the playing tab's next save replaces.
+const noticeShown = (seen) => seen.notice && seen.button === 'Play here' && !seen.canvasShown && !seen.question &&
+    !seen.importEnabled;
 const restoreAsked = (seen) => seen.question && seen.questionText.includes('Restore') && !seen.notice;
 
 // A hash of the game's own pixels, the same in any tab for the same picture.

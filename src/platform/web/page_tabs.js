@@ -23,11 +23,14 @@
   notice.append(noticeText, playHere);
   stage.appendChild(notice);
   const kOpenElsewhere = 'The crossword is open in another tab or window.';
+  // An Import here would store a game that the playing tab's next save replaces unseen.
+  const importControl = document.getElementById('import');
 
   function showNotice(text) {
     noticeText.textContent = text;
     notice.hidden = false;
     stage.classList.add('elsewhere');
+    importControl.disabled = true;
     document.getElementById('loading').hidden = true;
     playHere.disabled = false;
     playHere.focus();
@@ -35,6 +38,7 @@
   function hideNotice() {
     notice.hidden = true;
     stage.classList.remove('elsewhere');
+    importControl.disabled = false;
     canvas.focus();
   }
   function playHereClicked() {
