@@ -75,7 +75,9 @@ async function until(tab, test, what, timeout = 8000) {
   for (;;) {
     seen = await look(tab);
     if (test(seen)) return seen;
-    if (Date.now() > deadline) throw new Failure(`timed out waiting for ${what} (the tab shows ${JSON.stringify(seen)})`);
+    if (Date.now() > deadline) {
+      throw new Failure(`timed out waiting for ${what} (the tab shows ${JSON.stringify(seen)})`);
+    }
     await sleep(50);
   }
 }

@@ -117,7 +117,15 @@
     const id = Date.now().toString(36) + Math.random().toString(36).slice(2);
     let answered = null;
     let gone = null;
-    const post = (name, value) => localStorage.setItem(name, JSON.stringify(Object.assign({at: Date.now(), from: id}, value)));
+    // A store that refuses (full) leaves the question unasked, as if nobody answered.
+    const write = (name, value) => {
+      try {
+        localStorage.setItem(name, value);
+      } catch (error) {
+        // nothing to do: the other tab hears nothing
+      }
+    };
+    const post = (name, value) => write(name, JSON.stringify(Object.assign({at: Date.now(), from: id}, value)));
     window.addEventListener('storage', (event) => {
       let value = null;
       try {
@@ -137,7 +145,7 @@
       }
     });
     const claim = () => {
-      localStorage.setItem(kPlaying, id);
+      write(kPlaying, id);
       return true;
     };
     const waitFor = (setter, milliseconds) => new Promise((resolve) => {
