@@ -20,8 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, BrowserFailed  # noqa: E402
 from browser_test import US  # noqa: E402
 
-KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in range(1, 5)}, "x": US["x"]}
-TOKENS = "x Right w F3 F4 F1 F2 + ] / F4 q Esc F2 n".split()
+KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in (1, 2, 3, 4, 8, 9)}, "x": US["x"]}
+TOKENS = "x Right w F3 F4 F1 F2 + F8 ] / Down F4 q F9 Esc z F2 n".split()
 SCREENS = {"x": "board", "/": "solution", "Esc": "Save question", "n": "farewell screen"}
 # How long the words may take to show: a guard against a hang, generous for a loaded machine.
 WORDS_TIMEOUT = 30.0
@@ -32,14 +32,15 @@ class Failure(Exception):
 
 
 def replay_words(replay, tokens, work):
-    """crossword-replay's words for the keys, one message a line ("! " for a question)."""
+    """crossword-replay's words for the keys, one message a line ("! " for a question), with the
+    farewell's closing as the page has it: the page starts again where the window closes."""
     words = os.path.join(work, "words.txt")
     status = subprocess.run([replay, f"--out={work}", f"--narration={words}", *tokens], cwd=work,
                             stdout=subprocess.DEVNULL).returncode
     if status not in (0, 3):
         raise Failure(f"crossword-replay failed with status {status}")
     with open(words, encoding="utf-8") as f:
-        return f.read().splitlines()
+        return [line.replace("Press a key to close.", "Press a key to play again.") for line in f.read().splitlines()]
 
 
 def free_port():
@@ -109,8 +110,14 @@ class Test:
         b = self.browser
         label = b.js("return document.getElementById('screen').getAttribute('aria-label')")
         role = b.js("return document.getElementById('screen').getAttribute('role')")
-        if role != "img" or not label.endswith(screen) or not b.driver.title.endswith(screen):
+        if role != "application" or not label.endswith(screen) or not b.driver.title.endswith(screen):
             raise Failure(f"the {screen}: canvas {role} {label!r}, page title {b.driver.title!r}")
+        # The keys in short, as the picture's description, never read as the page's text.
+        keys = b.js("const d = document.getElementById("
+                    "document.getElementById('screen').getAttribute('aria-describedby'));"
+                    "return d && d.hidden ? d.textContent : null")
+        if not keys or "F1" not in keys or "F9" not in keys:
+            raise Failure(f"the {screen}: the picture's description of its keys is {keys!r}")
 
     def words_per_key(self):
         self.open()
