@@ -101,7 +101,7 @@ MONTAGE_PACKAGES=(imagemagick oxygen-icon-theme adwaita-icon-theme)
 # speech-dispatcher, for the page in the screen reader's own mode.
 WEB_BUILD_PACKAGES=(emscripten binaryen)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil firefox-esr
-  orca at-spi2-core dbus speech-dispatcher)
+  orca at-spi2-core dbus-daemon speech-dispatcher)
 
 # The browser tools of the web page's tests from the npm registry (axe-core, Lighthouse,
 # puppeteer-core for Firefox), installed by `npm ci` into tests/web/tools/node_modules exactly

@@ -112,10 +112,11 @@ class Test:
         role = b.js("return document.getElementById('screen').getAttribute('role')")
         if role != "application" or not label.endswith(screen) or not b.driver.title.endswith(screen):
             raise Failure(f"the {screen}: canvas {role} {label!r}, page title {b.driver.title!r}")
-        # The keys in short, as the picture's description, never read as the page's text.
-        keys = b.js("const d = document.getElementById("
-                    "document.getElementById('screen').getAttribute('aria-describedby'));"
-                    "return d && d.hidden ? d.textContent : null")
+        # The keys in short, as the picture's description, inside it (never drawn), so that a
+        # screen reader takes the picture for an application with content of its own.
+        keys = b.js("const c = document.getElementById('screen');"
+                    "const d = document.getElementById(c.getAttribute('aria-describedby'));"
+                    "return d && d.parentElement === c ? d.textContent : null")
         if not keys or "F1" not in keys or "F9" not in keys:
             raise Failure(f"the {screen}: the picture's description of its keys is {keys!r}")
 
