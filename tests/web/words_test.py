@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The page's words for screen readers, in headless Chromium: after each key the live region
 holds crossword-replay's words for the same keys (assertive only for a question), the canvas's
-name and the page's title say the screen, Tab reaches the buttons on the board, axe-core finds
-no violation on any screen, and Lighthouse's accessibility audit of the page served over http
-scores 100.
+name and the page's title say the screen and the picture is an application with its keys as its
+description, Tab reaches the buttons on the board, axe-core finds no violation on any screen and
+no touch key whose name lacks its visible text, and Lighthouse's accessibility audit of the page
+served over http scores 100.
 
     words_test.py PAGE CROSSWORD_REPLAY NODE_TOOLS_DIR
 """
@@ -96,13 +97,16 @@ class Test:
         if politeness != ("assertive" if assertive else "polite"):
             raise Failure(f"after {after}: the live region is {politeness} for {text!r}")
 
-    def expect_no_violation(self, screen):
+    def expect_no_violation(self, screen, only=None):
+        """axe-core's rules, or only those named."""
         b = self.browser
         b.js(self.axe)
         result = b.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
-            "                       (e) => done(['axe failed: ' + e]));")
+            "axe.run(document, arguments[0] ? {runOnly: arguments[0]} : {})"
+            "  .then((r) => done(r.violations.map((v) => v.id + ': ' + v.help + ' ' +"
+            "                                      v.nodes.map((n) => n.target).join(' '))),"
+            "        (e) => done(['axe failed: ' + e]));", only)
         if result:
             raise Failure(f"axe-core on the {screen}: {'; '.join(result)}")
 
@@ -142,6 +146,16 @@ class Test:
                 self.expect_no_violation(SCREENS[token])
         print(f"words: {len(said)} messages as crossword-replay says them; no axe-core violation on "
               f"{len(SCREENS) + 1} screens")
+
+    def touch_keys_named(self):
+        b = self.browser
+        self.open()
+        b.js("document.getElementById('keys').click()")
+        if b.js("return document.getElementById('pad').hidden"):
+            raise Failure("Keys did not show the touch keys")
+        # Whether each control's name holds its visible text: a rule axe leaves off by itself.
+        self.expect_no_violation("title page with the touch keys", ["label-content-name-mismatch"])
+        print("touch keys: each one's name holds its visible text")
 
     def tab_reaches_the_buttons(self):
         b = self.browser
@@ -210,6 +224,7 @@ def main():
         return 1
     try:
         test.words_per_key()
+        test.touch_keys_named()
         test.tab_reaches_the_buttons()
         test.lighthouse()
     except Failure as failure:
