@@ -41,9 +41,8 @@ std::string LettersOf(const std::string& spelled) {
 // The clue a paging key says: "5 Across, 4 letters: Cone-bearing tree. Starts row 1, column
 // 8: P, blank, blank, blank." (the board's arrival says no letters).
 std::optional<HeardWord> ClueHeard(const std::string& words) {
-  static const std::regex kClue(
-      "^(\\d+ (?:Across|Down)), \\d+ letters: .*?\\.(?: Starts row \\d+, column \\d+: "
-      "((?:blank|[A-Z])(?:, (?:blank|[A-Z]))*)\\.)?");
+  static const std::regex kClue(R"(^(\d+ (?:Across|Down)), \d+ letters: .*?\.(?: Starts row \d+, column \d+: )"
+                                R"(((?:blank|[A-Z])(?:, (?:blank|[A-Z]))*)\.)?)");
   std::smatch match;
   if (!std::regex_search(words, match, kClue)) return std::nullopt;
   return HeardWord{match[1], LettersOf(match[2])};
@@ -57,8 +56,8 @@ struct Place {
   std::string letters;
 };
 std::optional<Place> PlaceHeard(const std::string& words, const std::string& name) {
-  const std::regex place("(?:^|\\. )" + name +
-                         "(?:, letter (\\d+) of \\d+)?: ((?:blank|[A-Z])(?:, (?:blank|[A-Z]))*)\\.");
+  const std::regex place(R"((?:^|\. ))" + name +
+                         R"((?:, letter (\d+) of \d+)?: ((?:blank|[A-Z])(?:, (?:blank|[A-Z]))*)\.)");
   std::smatch match;
   if (!std::regex_search(words, match, place)) return std::nullopt;
   return Place{match[1].matched ? std::stoi(match[1]) : 0, LettersOf(match[2])};
