@@ -1,11 +1,14 @@
-// The words beside the picture: the longest one a key makes, a move onto a cell in two full
-// words, spelled out letter by letter.
+// The words beside the picture: the longest ones a key makes, spelled out letter by letter: a
+// move onto a cell in two full words (with the clue of the word it moved into), a clue paged
+// to with where it starts, and a letter typed over another on a full board, which counts the
+// filled cells.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/bench_support.h"
 #include "data/puzzle.h"
+#include "narration/cell_words.h"
 #include "narration/descriptions.h"
 #include "play/board_state.h"
 #include "play/grid.h"
@@ -37,6 +40,53 @@ void BM_LongestDescription(benchmark::State& state) {
   if (DescribeCursorCell(board) != expected || length != expected.size()) Failed(state, "not the words of the cell");
 }
 BENCHMARK(BM_LongestDescription);
+
+void BM_MoveIntoANewWord(benchmark::State& state) {
+  const BoardState board = FullBoard();
+  std::size_t length = 0;
+  for (auto _ : state) {
+    std::string words = DescribeMove(board, Direction::kAcross);
+    length = words.size();
+    benchmark::DoNotOptimize(words.data());
+  }
+  const std::string said = DescribeMove(board, Direction::kAcross);
+  if (!said.ends_with(" 26 Across, 7 letters: Spare time to do as one pleases.") || length != said.size()) {
+    Failed(state, "not the words of the move");
+  }
+}
+BENCHMARK(BM_MoveIntoANewWord);
+
+void BM_ClueShown(benchmark::State& state) {
+  BoardState board = FullBoard();
+  board.acrossActive = 0;
+  board.downIndex = WordsOfCell(board.cursorCell).downClue;
+  std::size_t length = 0;
+  for (auto _ : state) {
+    std::string words = DescribeActiveClue(board);
+    length = words.size();
+    benchmark::DoNotOptimize(words.data());
+  }
+  const std::string said = DescribeActiveClue(board);
+  if (said.find("Starts row 4, column 7: L, O, O, S, E, L, Y.") == std::string::npos || length != said.size()) {
+    Failed(state, "not the words of the clue");
+  }
+}
+BENCHMARK(BM_ClueShown);
+
+void BM_LetterOverAnother(benchmark::State& state) {
+  const BoardState board = FullBoard();
+  std::size_t length = 0;
+  for (auto _ : state) {
+    std::string words = DescribeEntry(board, 'Q');
+    length = words.size();
+    benchmark::DoNotOptimize(words.data());
+  }
+  const std::string said = DescribeEntry(board, 'Q');
+  if (!said.starts_with("S replaces Q. 26 Across: L, E, I, S, U, R, E.") || length != said.size()) {
+    Failed(state, "not the words of the letter");
+  }
+}
+BENCHMARK(BM_LetterOverAnother);
 
 }  // namespace
 }  // namespace crossword::bench

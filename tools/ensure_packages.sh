@@ -96,9 +96,12 @@ MONTAGE_PACKAGES=(imagemagick oxygen-icon-theme adwaita-icon-theme)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3, and Firefox
-# ESR driven through its own remote protocol by puppeteer-core (ensure_node_tools).
+# ESR driven through its own remote protocol by puppeteer-core (ensure_node_tools); and the
+# Orca screen reader with the accessibility bus and a D-Bus session, speaking to a private
+# speech-dispatcher, for the page in the screen reader's own mode.
 WEB_BUILD_PACKAGES=(emscripten binaryen)
-WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil firefox-esr)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil firefox-esr
+  orca at-spi2-core dbus-daemon speech-dispatcher)
 
 # The browser tools of the web page's tests from the npm registry (axe-core, Lighthouse,
 # puppeteer-core for Firefox), installed by `npm ci` into tests/web/tools/node_modules exactly

@@ -62,7 +62,7 @@ void ShowSolution(Game& game) {
   TellScreenShown(game.observer, Screen::kSolution);
   // Any key with a character code ends the view and is not used further. A request to close
   // ends it too; the main loop then takes that request to the Save prompt.
-  game.keyboard.WaitKey();
+  game.keyboard.WaitKey(KeyIgnoredTeller(game.observer));
   if (game.keyboard.TerminateRequested()) return;
 
   for (int row = kWipeLastRow; row >= kFirstTextRow; --row) {

@@ -9,28 +9,46 @@ namespace crossword::data {
 
 inline constexpr std::string_view kTitleLettering = "XWORD";
 inline constexpr std::string_view kCopyrightSign = "Copyright";  // the framed C of the signature
-inline constexpr std::string_view kPressAnyKey = "Press any key.";
+// "VOL I - 7" as a voice should read it; the picture keeps its lettering.
+inline constexpr std::string_view kVolumeSpoken = "Volume 1, number 7";
+inline constexpr std::string_view kTitleAnswer = "Press a letter key or Enter to begin.";
 inline constexpr std::string_view kContinueOrRenewAnswer = "Press C to continue the saved game or R to renew it.";
 inline constexpr std::string_view kSaveAnswer = "Press Y to save the game or N to leave without saving.";
-inline constexpr std::string_view kSolutionShown = "The solution is shown; any key to go back.";
+inline constexpr std::string_view kSaveKeys = "Press Y to save or N to leave without saving.";
+inline constexpr std::string_view kSolutionShown = "The solution is shown.";
+inline constexpr std::string_view kSolutionAnswer = "Press a letter key or Enter to go back.";
 inline constexpr std::string_view kSolutionKeys =
     "F4 spells the solution's words under the cursor, F1 the solution row of the cursor.";
+inline constexpr std::string_view kBoardAnswer =
+    "Press an arrow key to move, a letter to fill the cell, plus or minus for another clue. F9 for help.";
 inline constexpr std::string_view kBackToBoard = "Back to the board.";
 inline constexpr std::string_view kBoardArrival = "The board: 13 by 13 cells.";
-inline constexpr std::string_view kHelpHint = "F1 for help.";
+inline constexpr std::string_view kHelpHint = "F1 tells where you are, F9 gives the keys.";
+inline constexpr std::string_view kWindowFarewellClosing = "Press a key to close.";
+inline constexpr std::string_view kPageFarewellClosing = "Press a key to play again.";
 inline constexpr std::string_view kEmpty = "empty";
 inline constexpr std::string_view kBlank = "blank";
 inline constexpr std::string_view kBlack = "black";
 inline constexpr std::string_view kErased = "Erased.";
+inline constexpr std::string_view kAlreadyEmpty = "Already empty.";
+inline constexpr std::string_view kReplaces = "replaces";
+inline constexpr std::string_view kAllFilled = "All 125 letter cells are filled.";
 inline constexpr std::string_view kActive = "active";
+inline constexpr std::string_view kClueShown = "Clue shown:";
+inline constexpr std::string_view kStarts = "starts";
 inline constexpr std::string_view kBesideTheGrid = "Beside the grid:";
+inline constexpr std::string_view kSaved = "Saved.";
+inline constexpr std::string_view kContinued = "Saved game continued,";
+inline constexpr std::string_view kRestored = "Letters restored,";
+inline constexpr std::string_view kRenewed = "Board cleared.";
+inline constexpr std::string_view kGoToClueOnBoard = "F8 goes to the shown clue on the board only.";
 
 inline constexpr std::string_view kGameKeys =
-    "Keys: the arrow keys move the cursor; type a letter to enter it, Space erases it; plus or minus "
-    "shows the next or previous clue; left or right bracket toggles Across and Down; slash or "
-    "backslash shows the solution; Esc quits.";
+    "Keys: the arrow keys move the cursor; type a letter to enter it, Space erases it; the cursor "
+    "stays on its cell. Plus or minus shows the next or previous clue; left or right bracket toggles "
+    "Across and Down; slash or backslash shows the solution; Esc quits.";
 inline constexpr std::string_view kSpeechKeys =
     "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells "
-    "the words under the cursor.";
+    "the words under the cursor, F8 goes to the first letter of the clue shown, F9 gives the keys.";
 
 }  // namespace crossword::data

@@ -69,7 +69,7 @@ std::string Keyboard::PollKey(std::chrono::milliseconds timeout) {
   return TakeKey(hostRequest);
 }
 
-std::string Keyboard::WaitKey() {
+std::string Keyboard::WaitKey(const std::function<void()>& dropped) {
   for (;;) {
     if (terminate_) return {};
     host_.AwaitInput(queue_.Size() == 0 ? kWaitForever : std::chrono::milliseconds{0});
@@ -78,6 +78,7 @@ std::string Keyboard::WaitKey() {
     if (hostRequest) return {};
     if (key.size() == 1) return key;
     // Extended keys are dropped while waiting.
+    if (!key.empty() && dropped) dropped();
   }
 }
 

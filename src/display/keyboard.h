@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "display/host.h"
@@ -44,9 +45,10 @@ class Keyboard {
   // `timeout` has passed, so that an idle game sleeps; the empty string when what arrived gave
   // no key, or nothing did.
   std::string PollKey(std::chrono::milliseconds timeout = kWaitForever);
-  // Waits for a key with a character code; keys without one are dropped. Returns the empty
-  // string only when the host asked the program to close or end.
-  std::string WaitKey();
+  // Waits for a key with a character code; keys without one are dropped, and `dropped` is
+  // told of each. Returns the empty string only when the host asked the program to close or
+  // end.
+  std::string WaitKey(const std::function<void()>& dropped = {});
 
   // Whether the host's wait is PollKey's, the board's look for the next key of play, rather
   // than WaitKey's wait for an answer: a host that turns a pointer on a cell into cursor

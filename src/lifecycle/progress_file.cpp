@@ -196,6 +196,7 @@ int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& boa
 void LoadProgress(Game& game) {
   if (game.restoredBoard) {
     RestoreUnsavedLetters(game);
+    TellHappened(game.observer, GameEvent::kRestored);
     return;
   }
   ReadAndOfferProgress(game);
@@ -209,11 +210,13 @@ void AskContinueOrRenew(Game& game) {
   const char answer = WaitForAnswer(game, 'C', 'R', PromptClose::kEnds);
   if (answer == 'R') {
     Renew(game);
+    TellHappened(game.observer, GameEvent::kRenewed);
   } else if (answer == 'C') {
     b.cursorCell = b.savedCell;
     PlaceCursor(game);
     ShowCursorMark(game);
     b.resumed = 1;
+    TellHappened(game.observer, GameEvent::kContinued);
   }
 }
 
@@ -227,6 +230,7 @@ void SaveProgress(Game& game) {
     const int failure = WriteProgressFile(game, game.progressPath, {game.board.letters, game.board.cursorCell});
     if (failure == file_error::kNone) {
       game.savedLetters = game.board.letters;
+      TellHappened(game.observer, GameEvent::kSaved);
       return;
     }
     Tell(game, "could not save " + game.progressPath + ": " + Because(game, failure));

@@ -4,6 +4,7 @@
 
 #include "board/notice_panel.h"
 #include "data/lifecycle_texts.h"
+#include "play/screen_observer.h"
 
 namespace crossword {
 
@@ -21,7 +22,7 @@ void ShowPrompt(Game& game, std::span<const std::string_view> lines) {
 char WaitForAnswer(Game& game, char first, char second, PromptClose close) {
   Keyboard& k = game.keyboard;
   for (;;) {
-    const std::string key = k.WaitKey();
+    const std::string key = k.WaitKey(KeyIgnoredTeller(game.observer));
     if (key.empty()) {
       if (k.TerminateRequested() || (k.TakeCloseRequest() && close == PromptClose::kEnds)) {
         game.endRequested = 1;
@@ -33,6 +34,7 @@ char WaitForAnswer(Game& game, char first, char second, PromptClose close) {
     char c = key[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c == first || c == second) return c;
+    TellHappened(game.observer, GameEvent::kKeyIgnored);
   }
 }
 

@@ -50,7 +50,7 @@ void ShowTitlePage(Game& game) {
   TellScreenShown(game.observer, Screen::kTitle);
   // Any key with a character code goes on, Esc included. A request to close or end the
   // program ends it here: nothing has been played yet.
-  if (game.keyboard.WaitKey().empty()) {
+  if (game.keyboard.WaitKey(KeyIgnoredTeller(game.observer)).empty()) {
     game.endRequested = 1;
     game.closedByHost = 1;
   }

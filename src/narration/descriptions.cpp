@@ -42,6 +42,16 @@ void AppendCollapsed(std::string& out, std::string_view text) {
   }
 }
 
+// A text as a voice should read it: collapsed, with the volume line in words.
+void AppendSpoken(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  AppendCollapsed(out, text);
+  const std::string_view volume = data::kTitleVolume.text;
+  if (const std::size_t at = out.find(volume, start); at != std::string::npos) {
+    out.replace(at, volume.size(), data::kVolumeSpoken);
+  }
+}
+
 void AppendSentence(std::string& out, std::string_view sentence) {
   if (!out.empty()) out += ' ';
   out += sentence;
@@ -136,12 +146,13 @@ std::string TitleText() {
   for (const std::string_view line :
        {data::kTitleVolume.text, data::kTitleDate.text, data::kTitlePublication.text, data::TitleOwnershipLine}) {
     out += ' ';
-    AppendCollapsed(out, line);
+    AppendSpoken(out, line);
     out += '.';
   }
   for (const data::TitleLine& line : data::TitleFreewareLines) AppendSentence(out, line.text);
   AppendSentence(out, data::TitleReproductionNotice);
-  AppendSentence(out, data::kPressAnyKey);
+  AppendSentence(out, data::kTitleAnswer);
+  AppendSentence(out, data::kHelpHint);
   return out;
 }
 
@@ -196,6 +207,28 @@ std::string SignatureText() {
   return out;
 }
 
+// "row 1, column 8" of letter cell `cell`, with `row` spelled as given.
+void AppendPlace(std::string& out, std::string_view row, int cell) {
+  const GridCell at = CellPosition(cell);
+  out += row;
+  AppendNumber(out, at.row + 1);
+  out += ", column ";
+  AppendNumber(out, at.column + 1);
+}
+
+// "Starts row 1, column 8: P, blank, blank, blank."
+void AppendWordStart(std::string& out, const BoardState& board, const Word& word) {
+  out += ' ';
+  AppendPlace(out, "Starts row ", word.cells[0]);
+  out += ": ";
+  AppendEntered(out, board, word);
+}
+
+int FilledCells(const BoardState& board) {
+  return static_cast<int>(
+      std::count_if(board.letters.begin(), board.letters.end(), [](char c) { return c != kEmptyCell; }));
+}
+
 // "1 Across, 4 letters: Pause, active."
 void AppendShownClue(std::string& out, const Word& word, bool active) {
   AppendClue(out, word);
@@ -211,11 +244,7 @@ void AppendShownClue(std::string& out, const Word& word, bool active) {
 std::string DescribeCursorCell(const BoardState& board) {
   std::string out;
   out.reserve(kSentenceRoom);
-  const GridCell at = CellPosition(board.cursorCell);
-  out += "Row ";
-  AppendNumber(out, at.row + 1);
-  out += ", column ";
-  AppendNumber(out, at.column + 1);
+  AppendPlace(out, "Row ", board.cursorCell);
   out += ": ";
   const char letter = board.Letter(board.cursorCell);
   if (letter == kEmptyCell) {
@@ -228,25 +257,48 @@ std::string DescribeCursorCell(const BoardState& board) {
   return out;
 }
 
-std::string DescribeEntry(const BoardState& board) {
+std::string DescribeMove(const BoardState& board, std::optional<Direction> enteredWord) {
+  std::string out = DescribeCursorCell(board);
+  if (!enteredWord) return out;
+  const CellWords& words = WordsOfCell(board.cursorCell);
+  const int clue = *enteredWord == Direction::kAcross ? words.acrossClue : words.downClue;
+  if (clue != 0) AppendClue(out, WordOfClue(*enteredWord, clue));
+  return out;
+}
+
+std::string DescribeEntry(const BoardState& board, char before) {
   std::string out;
   out.reserve(kSentenceRoom);
   const char letter = board.Letter(board.cursorCell);
   if (letter == kEmptyCell) {
-    out += data::kErased;
+    out += before == kEmptyCell ? data::kAlreadyEmpty : data::kErased;
   } else {
     out += letter;
+    if (before != kEmptyCell) {
+      out += ' ';
+      out += data::kReplaces;
+      out += ' ';
+      out += before;
+    }
     out += '.';
   }
   AppendCursorWords(out, board, false, [&](const Word& word) { AppendEntered(out, board, word); });
+  if (letter != kEmptyCell && before == kEmptyCell && FilledCells(board) == kCellCount) {
+    AppendSentence(out, data::kAllFilled);
+  }
   return out;
 }
 
 std::string DescribeActiveClue(const BoardState& board) {
   std::string out;
-  AppendClue(out, ActiveWord(board));
+  out.reserve(kSentenceRoom);
+  const Word& word = ActiveWord(board);
+  AppendClue(out, word);
+  AppendWordStart(out, board, word);
   return out;
 }
+
+int ActiveClueFirstCell(const BoardState& board) { return ActiveWord(board).cells[0]; }
 
 std::string DescribeCursorClues(const BoardState& board) {
   std::string out;
@@ -271,31 +323,36 @@ std::string DescribeBoardArrival(const BoardState& board) {
   return out;
 }
 
-std::string DescribeBoard(const BoardState& board) {
+std::string DescribeBoardPlace(const BoardState& board) {
+  std::string out = "Board. ";
+  out += DescribeCursorCell(board);
+  AppendSentence(out, data::kClueShown);
+  AppendClue(out, ActiveWord(board));
+  return out;
+}
+
+std::string DescribeBoardHelp(const BoardState& board) {
   std::string out(data::kBoardArrival);
-  const auto filled = std::count_if(board.letters.begin(), board.letters.end(), [](char c) { return c != kEmptyCell; });
   out += ' ';
-  AppendNumber(out, static_cast<int>(filled));
+  AppendNumber(out, FilledCells(board));
   out += " of ";
   AppendNumber(out, kCellCount);
-  out += " letter cells filled.";
-  AppendSentence(out, DescribeCursorCell(board));
-  AppendSentence(out, "Clues shown:");
+  out += " letter cells filled. Clues shown:";
   const Word& across = WordOfClue(Direction::kAcross, board.acrossIndex);
   const Word& down = WordOfClue(Direction::kDown, board.downIndex);
   AppendShownClue(out, across, board.acrossActive == 1);
   AppendShownClue(out, down, board.acrossActive != 1);
+  AppendSentence(out, DescribeKeys(Screen::kBoard));
   AppendSentence(out, data::kBesideTheGrid);
   AppendSentence(out, data::kTitleLettering);
   out += '.';
   for (const data::TextAt& line : data::HeaderTitleLines) {
     out += ' ';
-    AppendCollapsed(out, line.text);
+    AppendSpoken(out, line.text);
     out += '.';
   }
   AppendSentence(out, SignatureText());
   AppendSentence(out, NoticeText());
-  AppendSentence(out, DescribeKeys(Screen::kBoard));
   return out;
 }
 
@@ -332,9 +389,23 @@ std::string DescribeFixedScreen(Screen screen) {
     case Screen::kTitle: return TitleText();
     case Screen::kContinueOrRenew: return PromptText(data::ContinueOrRenewPrompt, data::kContinueOrRenewAnswer);
     case Screen::kSave: return PromptText(data::SavePrompt, data::kSaveAnswer);
-    case Screen::kSolution: return std::string(data::kSolutionShown) + " " + std::string(data::kSolutionKeys);
+    case Screen::kSolution:
+      return std::string(data::kSolutionShown) + " " + std::string(data::kSolutionAnswer) + " " +
+             std::string(data::kSolutionKeys);
     case Screen::kFarewell: return FarewellText();
     case Screen::kBoard: break;
+  }
+  return {};
+}
+
+std::string_view ScreenAnswer(Screen screen) {
+  switch (screen) {
+    case Screen::kTitle: return data::kTitleAnswer;
+    case Screen::kBoard: return data::kBoardAnswer;
+    case Screen::kContinueOrRenew: return data::kContinueOrRenewAnswer;
+    case Screen::kSave: return data::kSaveKeys;
+    case Screen::kSolution: return data::kSolutionAnswer;
+    case Screen::kFarewell: return data::kWindowFarewellClosing;
   }
   return {};
 }

@@ -1,12 +1,39 @@
 #include "narration/narration.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/narration_texts.h"
 #include "display/keyboard.h"
 #include "narration/descriptions.h"
+#include "play/arrow_route.h"
 
 namespace crossword {
+namespace {
+
+// The number of letters on the board, as "5 letters.".
+std::string LetterCount(const BoardState& board) {
+  const auto filled = std::count_if(board.letters.begin(), board.letters.end(), [](char c) { return c != kEmptyCell; });
+  std::string out = std::to_string(filled);
+  out += filled == 1 ? " letter." : " letters.";
+  return out;
+}
+
+bool IsLetterKey(const std::string& key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'; }
+
+// The direction of the word an arrow key moves along, none for any other key.
+std::optional<Direction> MoveAlong(const std::string& key) {
+  if (key == ExtendedKey(scan::kLeft) || key == ExtendedKey(scan::kRight)) return Direction::kAcross;
+  if (key == ExtendedKey(scan::kUp) || key == ExtendedKey(scan::kDown)) return Direction::kDown;
+  return std::nullopt;
+}
+
+int ClueOfCell(int cell, Direction direction) {
+  const CellWords& words = WordsOfCell(cell);
+  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
+}
+
+}  // namespace
 
 std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
   if (event.kind != KeyEvent::Kind::kExtended) return std::nullopt;
@@ -15,6 +42,8 @@ std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
     case scan::kF1 + 1: return SpeechRequest::kRepeat;
     case scan::kF1 + 2: return SpeechRequest::kCursorClues;
     case scan::kF1 + 3: return SpeechRequest::kCursorWords;
+    case scan::kF1 + 7: return SpeechRequest::kGoToClue;
+    case scan::kF1 + 8: return SpeechRequest::kHelp;
     default: return std::nullopt;
   }
 }
@@ -36,6 +65,7 @@ Narration::Seen Narration::Look() const {
 }
 
 void Narration::Say(std::string message, Urgency urgency) {
+  if (!prefix_.empty()) message = std::exchange(prefix_, {}) + " " + message;
   last_ = std::move(message);
   lastUrgency_ = urgency;
   sink_.Say(last_, urgency);
@@ -44,29 +74,96 @@ void Narration::Say(std::string message, Urgency urgency) {
 void Narration::ScreenShown(Screen screen) {
   screen_ = screen;
   seen_ = Look();
+  movesToCome_ = 0;
+  if (screen == Screen::kBoard) cursorLetter_ = board_.Letter(board_.cursorCell);
   switch (screen) {
     case Screen::kBoard: Say(DescribeBoardArrival(board_)); break;
     case Screen::kContinueOrRenew:
     case Screen::kSave: Say(DescribeFixedScreen(screen), Urgency::kAssertive); break;
+    case Screen::kFarewell: {
+      std::string words = DescribeFixedScreen(screen);
+      if (!farewellClosing_.empty()) words += " " + std::string(farewellClosing_);
+      Say(std::move(words));
+      break;
+    }
     default: Say(DescribeFixedScreen(screen)); break;
   }
+}
+
+void Narration::Happened(GameEvent event) {
+  switch (event) {
+    case GameEvent::kSaved: prefix_ = data::kSaved; break;
+    case GameEvent::kContinued: prefix_ = std::string(data::kContinued) + " " + LetterCount(board_); break;
+    case GameEvent::kRestored: prefix_ = std::string(data::kRestored) + " " + LetterCount(board_); break;
+    case GameEvent::kRenewed: prefix_ = data::kRenewed; break;
+    case GameEvent::kKeyIgnored:
+      if (!screen_) return;
+      Say(std::string(ScreenAnswer(*screen_)),
+          *screen_ == Screen::kContinueOrRenew || *screen_ == Screen::kSave ? Urgency::kAssertive : Urgency::kPolite);
+      break;
+  }
+}
+
+std::string Narration::AfterBoardKey(const std::string& key, const Seen& before, const Seen& now,
+                                     char letterBefore) const {
+  if (now.cursorCell != before.cursorCell) {
+    // A move into another word along the way it went says that word's clue, once.
+    std::optional<Direction> entered = MoveAlong(key);
+    if (entered && ClueOfCell(now.cursorCell, *entered) == ClueOfCell(before.cursorCell, *entered)) entered.reset();
+    return DescribeMove(board_, entered);
+  }
+  if (now != before) return DescribeActiveClue(board_);
+  if (key == " " || IsLetterKey(key)) return DescribeEntry(board_, letterBefore);
+  return {};
 }
 
 void Narration::BoardKeyDone(const std::string& key) {
   const Seen now = Look();
   const Seen before = std::exchange(seen_, now);
+  const char letterBefore = std::exchange(cursorLetter_, board_.Letter(board_.cursorCell));
   if (screen_ == Screen::kSolution) {
     // The key that ended the solution view came back through the key table's solution entry.
     screen_ = Screen::kBoard;
     Say(std::string(data::kBackToBoard) + " " + DescribeCursorCell(board_));
-  } else if (now.cursorCell != before.cursorCell) {
-    Say(DescribeCursorCell(board_));
-  } else if (now != before) {
-    Say(DescribeActiveClue(board_));
-  } else if (key == " " || (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')) {
-    Say(DescribeEntry(board_));
+    return;
   }
-  // Any other key changed nothing on the picture, and nothing is said.
+  if (movesToCome_ > 0) {
+    // The arrows of a go-to-clue: only where they end is said, with the clue.
+    if (--movesToCome_ > 0) return;
+    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
+    return;
+  }
+  // An empty key is a wait that ended without one; Esc brings up the Save question.
+  if (key.empty() || key == "\x1b") return;
+  std::string words = AfterBoardKey(key, before, now, letterBefore);
+  // A key that changed nothing says which keys act here.
+  Say(words.empty() ? std::string(data::kBoardAnswer) : std::move(words));
+}
+
+bool Narration::TakeSpeechKey(KeyEvent event, KeyQueue& queue) {
+  const auto request = SpeechRequestOf(event);
+  if (!request) return false;
+  if (*request == SpeechRequest::kGoToClue) {
+    GoToClue(queue);
+  } else {
+    Request(*request);
+  }
+  return true;
+}
+
+void Narration::GoToClue(KeyQueue& queue) {
+  // The route starts from the cursor's cell only while no key of play waits before it.
+  if (screen_ != Screen::kBoard || queue.Size() != 0 || movesToCome_ > 0) {
+    Say(std::string(data::kGoToClueOnBoard));
+    return;
+  }
+  const std::vector<Arrow> route = ArrowsToCell(board_.cursorCell, ActiveClueFirstCell(board_));
+  if (route.empty()) {
+    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
+    return;
+  }
+  movesToCome_ = static_cast<int>(route.size());
+  for (const Arrow arrow : route) queue.Push(ArrowKeyEvent(arrow));
 }
 
 void Narration::Request(SpeechRequest request) {
@@ -77,11 +174,25 @@ void Narration::Request(SpeechRequest request) {
     case SpeechRequest::kRepeat: Say(last_, lastUrgency_); return;
     case SpeechRequest::kWhereAmI:
       if (screen == Screen::kBoard) {
-        Say(DescribeBoard(board_));
+        Say(DescribeBoardPlace(board_));
       } else if (screen == Screen::kSolution) {
-        Say(std::string(data::kSolutionShown) + " " + DescribeSolutionRow(board_) + " " + DescribeKeys(screen));
+        Say(std::string(data::kSolutionShown) + " " + DescribeSolutionRow(board_) + " " +
+            std::string(data::kSolutionAnswer));
+      } else if (screen == Screen::kTitle) {
+        Say("Title page. " + std::string(data::kTitleAnswer) + " " + std::string(data::kHelpHint));
+      } else if (screen == Screen::kFarewell) {
+        Say("Farewell screen. " + std::string(farewellClosing_));
       } else {
-        Say(DescribeFixedScreen(screen) + " " + DescribeKeys(screen));
+        Say(DescribeFixedScreen(screen), Urgency::kAssertive);
+      }
+      return;
+    case SpeechRequest::kHelp:
+      if (screen == Screen::kBoard) {
+        Say(DescribeBoardHelp(board_));
+      } else if (screen == Screen::kFarewell) {
+        Say(std::string(farewellClosing_) + " " + DescribeKeys(screen));
+      } else {
+        Say(std::string(ScreenAnswer(screen)) + " " + DescribeKeys(screen));
       }
       return;
     case SpeechRequest::kCursorClues:
@@ -91,6 +202,7 @@ void Narration::Request(SpeechRequest request) {
       if (screen == Screen::kBoard) Say(DescribeCursorWords(board_));
       if (screen == Screen::kSolution) Say(DescribeSolutionWords(board_));
       return;
+    case SpeechRequest::kGoToClue: Say(std::string(data::kGoToClueOnBoard)); return;
   }
 }
 

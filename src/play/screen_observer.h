@@ -16,6 +16,15 @@ enum class Screen : std::uint8_t {
   kFarewell,
 };
 
+// What the game did that no key of the board stands for.
+enum class GameEvent : std::uint8_t {
+  kSaved,       // the Save question's Y saved the game
+  kContinued,   // the saved game was continued
+  kRenewed,     // the saved game was renewed: the board is cleared
+  kRestored,    // the letters not saved came back onto the board
+  kKeyIgnored,  // a wait for an answer passed over a key that does not answer it
+};
+
 class ScreenObserver {
  public:
   virtual ~ScreenObserver() = default;
@@ -23,10 +32,20 @@ class ScreenObserver {
   virtual void ScreenShown(Screen screen) = 0;
   // The main loop has run the key table for `key` (upper-cased; empty when no key came).
   virtual void BoardKeyDone(const std::string& key) = 0;
+  virtual void Happened(GameEvent /*event*/) {}
 };
 
 inline void TellScreenShown(ScreenObserver* observer, Screen screen) {
   if (observer != nullptr) observer->ScreenShown(screen);
+}
+
+inline void TellHappened(ScreenObserver* observer, GameEvent event) {
+  if (observer != nullptr) observer->Happened(event);
+}
+
+// What a wait for an answer calls for each key it passes over.
+inline auto KeyIgnoredTeller(ScreenObserver* observer) {
+  return [observer] { TellHappened(observer, GameEvent::kKeyIgnored); };
 }
 
 }  // namespace crossword

@@ -109,13 +109,16 @@ TEST_F(KeyboardTest, LockKeysToggleTheirBitsAndGiveNoKey) {
   EXPECT_EQ(keyboard.PollKey(), ExtendedKey(scan::kDown));
 }
 
-TEST_F(KeyboardTest, WaitKeyDropsExtendedKeys) {
+TEST_F(KeyboardTest, WaitKeyDropsExtendedKeysAndTellsOfEach) {
   Keyboard keyboard(queue, host);
   host.Press(ExtendedEvent(scan::kRight));
+  host.Press({Kind::kToggleNumLock, 0});
   host.Press(ExtendedEvent(scan::kF1));
   host.Press(CharacterEvent('y'));
   host.Press(CharacterEvent('z'));
-  EXPECT_EQ(keyboard.WaitKey(), "y");
+  int dropped = 0;
+  EXPECT_EQ(keyboard.WaitKey([&dropped] { ++dropped; }), "y");
+  EXPECT_EQ(dropped, 2) << "the two extended keys, not the lock key";
   EXPECT_EQ(keyboard.PollKey(), "z");
 }
 

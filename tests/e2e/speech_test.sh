@@ -91,8 +91,9 @@ spoken() { # the messages the server queued, one a line
   sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$log" 2>/dev/null
 }
 
-# --- The keys, as xdotool types them and as crossword-replay takes them. ---
-steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ bracketright=] slash=/ F4=F4 q=q Escape=Esc n=n)
+# --- The keys, as xdotool types them and as crossword-replay takes them: F8 moves the cursor
+# by arrow keys of its own, keys that do nothing are answered. ---
+steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ F8=F8 w=w bracketright=] slash=/ Down=Down F4=F4 q=q F9=F9 Escape=Esc z=z n=n)
 tokens=()
 for step in "${steps[@]}"; do tokens+=("${step#*=}"); done
 # The replay's words after the keys given, one message a line (a question marked "! ").

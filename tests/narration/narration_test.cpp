@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "narration/cell_words.h"
 #include "narration/descriptions.h"
 #include "platform/headless/replay_tokens.h"
+#include "play/arrow_route.h"
 #include "play/grid.h"
 #include "support/game_harness.h"
 
@@ -37,8 +39,8 @@ class SpeakingHost : public Host {
     while (!keys.empty()) {
       const KeyEvent key = keys.front();
       keys.pop_front();
-      if (const auto request = SpeechRequestOf(key); request && narration != nullptr) {
-        narration->Request(*request);
+      if (narration != nullptr && narration->TakeSpeechKey(key, queue_)) {
+        if (queue_.Size() != 0) return;
         continue;
       }
       queue_.Push(key);
@@ -54,7 +56,8 @@ class SpeakingHost : public Host {
 };
 
 struct SpokenRun {
-  explicit SpokenRun(const std::vector<std::string>& tokens, const std::string& savedGame = "") {
+  explicit SpokenRun(const std::vector<std::string>& tokens, const std::string& savedGame = "",
+                     std::optional<SavedBoard> restored = std::nullopt) {
     if (!savedGame.empty()) fs.files[kSaveFileName] = savedGame;
     for (const std::string& token : tokens) {
       const auto parsed = replay::ParseToken(token);
@@ -63,6 +66,7 @@ struct SpokenRun {
     }
     host.narration = &narration;
     game.observer = &narration;
+    game.restoredBoard = restored;
     try {
       RunGame(game);
     } catch (const testing::OutOfKeys&) {}
@@ -78,22 +82,33 @@ struct SpokenRun {
   Narration narration{game.board, transcript};
 };
 
+const std::string kHelpHint = "F1 tells where you are, F9 gives the keys.";
+const std::string kTitleAnswer = "Press a letter key or Enter to begin.";
 const std::string kTitle =
-    "XWORD. VOL I - 7. March 27, 1995. DAVENFOLD Crossword. Copyright 1995, Brindlemoor Press. This puzzle is "
-    "freeware: copy it and pass it on to your friends. Please keep all of its files together and never sell it. "
-    "Reprinting this puzzle in any newspaper or magazine needs our consent. Press any key.";
+    "XWORD. Volume 1, number 7. March 27, 1995. DAVENFOLD Crossword. Copyright 1995, Brindlemoor Press. This "
+    "puzzle is freeware: copy it and pass it on to your friends. Please keep all of its files together and never "
+    "sell it. Reprinting this puzzle in any newspaper or magazine needs our consent. " +
+    kTitleAnswer + " " + kHelpHint;
 const std::string kStartCell =
     "Row 1, column 3: empty. 1 Across, letter 1 of 4: blank, blank, blank, blank. 1 Down, letter 1 of 6: blank, "
     "blank, blank, blank, blank, blank.";
 const std::string kArrival =
-    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " F1 for help.";
+    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " " + kHelpHint;
+const std::string kBoardAnswer =
+    "Press an arrow key to move, a letter to fill the cell, plus or minus for another clue. F9 for help.";
 const std::string kSave = "! Want To Save? Press Y to save the game or N to leave without saving.";
 const std::string kFarewell =
     "The DAVENFOLD Crossword. Published Every Monday by Brindlemoor Press, 14 Thimblewood Lane, Quillhaven QH1 "
-    "7ZX, Wrenmark, e-Mail: mail@brindlemoor.example. Your Comments Are Welcome.";
+    "7ZX, Wrenmark, e-Mail: mail@brindlemoor.example. Your Comments Are Welcome. Press a key to close.";
 const std::string kSpeechKeys =
     "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells the words "
-    "under the cursor.";
+    "under the cursor, F8 goes to the first letter of the clue shown, F9 gives the keys.";
+const std::string k5Across =
+    "5 Across, 4 letters: Cone-bearing tree. Starts row 1, column 8: blank, blank, blank, blank.";
+const std::string kAt5Across =
+    "Row 1, column 8: empty. 5 Across, letter 1 of 4: blank, blank, blank, blank. 5 Down, letter 1 of 4: blank, "
+    "blank, blank, blank.";
+const std::string kGoToOnBoardOnly = "F8 goes to the shown clue on the board only.";
 
 struct NarrationCase {
   const char* name;
@@ -127,18 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
     KeySequences, NarrationTableTest,
     ::testing::Values(
         NarrationCase{"TitlePage", {}, {kTitle}, true},
-        NarrationCase{
-            "FunctionKeysDoNotLeaveTheTitlePage", {"F2", "F1"}, {kTitle, kTitle, kTitle + " " + kSpeechKeys}, true},
+        NarrationCase{"KeysThatDoNotLeaveTheTitlePage",
+                      {"F2", "F1", "F9", "Right", "F8"},
+                      {kTitle, kTitle, "Title page. " + kTitleAnswer + " " + kHelpHint,
+                       kTitleAnswer + " " + kSpeechKeys, kTitleAnswer, kGoToOnBoardOnly},
+                      true},
         NarrationCase{"Board", {"x"}, {}},
         NarrationCase{"MoveRight",
                       {"x", "Right"},
                       {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
                        "of 3: blank, blank, blank."}},
-        NarrationCase{"MoveLeftWrapsRoundTheRow",
+        NarrationCase{"MoveLeftWrapsRoundTheRowIntoTheNextWord",
                       {"x", "Left"},
                       {"Row 1, column 11: empty. 5 Across, letter 4 of 4: blank, blank, blank, blank. 8 Down, letter 1 "
-                       "of 6: blank, blank, blank, blank, blank, blank."}},
-        NarrationCase{"CellInADownWordOnly",
+                       "of 6: blank, blank, blank, blank, blank, blank. 5 Across, 4 letters: Cone-bearing tree."}},
+        // Only a new word along the move says its clue: going down 1 Down crosses new Across
+        // words silently; going right into 16 Across says it once.
+        NarrationCase{"NewWordAlongTheMoveSaysItsClue",
                       {"x", "Down", "Down", "Down", "Right", "Right", "Right", "Down"},
                       {"Row 2, column 3: empty. 9 Across, letter 2 of 5: blank, blank, blank, blank, blank. 1 Down, "
                        "letter 2 of 6: blank, blank, blank, blank, blank, blank.",
@@ -147,21 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "Row 4, column 3: empty. 15 Across, letter 3 of 3: blank, blank, blank. 1 Down, letter 4 of 6: "
                        "blank, blank, blank, blank, blank, blank.",
                        "Row 4, column 5: empty. 16 Across, letter 1 of 5: blank, blank, blank, blank, blank. 3 Down, "
-                       "letter 4 of 4: blank, blank, blank, blank.",
+                       "letter 4 of 4: blank, blank, blank, blank. 16 Across, 5 letters: Book of maps.",
                        "Row 4, column 6: empty. 16 Across, letter 2 of 5: blank, blank, blank, blank, blank. 4 Down, "
                        "letter 4 of 4: blank, blank, blank, blank.",
                        "Row 4, column 7: empty. 16 Across, letter 3 of 5: blank, blank, blank, blank, blank. 17 Down, "
                        "letter 1 of 7: blank, blank, blank, blank, blank, blank, blank.",
                        "Row 5, column 7: empty. 17 Down, letter 2 of 7: blank, blank, blank, blank, blank, blank, "
                        "blank."}},
-        NarrationCase{"LettersTypedAndErased",
-                      {"x", "w", "Right", "A", "B", "Space"},
+        NarrationCase{"LettersTypedReplacedAndErased",
+                      {"x", "w", "Right", "A", "B", "Space", "Space"},
                       {"W. 1 Across: W, blank, blank, blank. 1 Down: W, blank, blank, blank, blank, blank.",
                        "Row 1, column 4: empty. 1 Across, letter 2 of 4: W, blank, blank, blank. 2 Down, letter 1 of "
                        "3: blank, blank, blank.",
                        "A. 1 Across: W, A, blank, blank. 2 Down: A, blank, blank.",
-                       "B. 1 Across: W, B, blank, blank. 2 Down: B, blank, blank.",
-                       "Erased. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank."}},
+                       "B replaces A. 1 Across: W, B, blank, blank. 2 Down: B, blank, blank.",
+                       "Erased. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank.",
+                       "Already empty. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank."}},
         NarrationCase{"MoveOntoAFilledCell",
                       {"x", "P", "Right", "Left"},
                       {"P. 1 Across: P, blank, blank, blank. 1 Down: P, blank, blank, blank, blank, blank.",
@@ -169,12 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "3: blank, blank, blank.",
                        "Row 1, column 3: P. 1 Across, letter 1 of 4: P, blank, blank, blank. 1 Down, letter 1 of 6: "
                        "P, blank, blank, blank, blank, blank."}},
-        NarrationCase{"CluesStepAndWrap",
-                      {"x", "+", "-", "-", "]", "+", "[", "-"},
-                      {"5 Across, 4 letters: Cone-bearing tree.", "1 Across, 4 letters: Pause.",
-                       "50 Across, 4 letters: Rope fiber.", "1 Down, 6 letters: Bleach.", "2 Down, 3 letters: Help.",
-                       "50 Across, 4 letters: Rope fiber.", "49 Across, 4 letters: Kind or sort."}},
-        NarrationCase{"KeysThatChangeNothingSayNothing", {"x", "1", "Tab", "Enter", "F5", "Home"}, {}},
+        NarrationCase{"CluesStepAndWrapSayWhereTheyStart",
+                      {"x", "Q", "+", "-", "-", "]", "+", "[", "-"},
+                      {"Q. 1 Across: Q, blank, blank, blank. 1 Down: Q, blank, blank, blank, blank, blank.", k5Across,
+                       "1 Across, 4 letters: Pause. Starts row 1, column 3: Q, blank, blank, blank.",
+                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
+                       "1 Down, 6 letters: Bleach. Starts row 1, column 3: Q, blank, blank, blank, blank, blank.",
+                       "2 Down, 3 letters: Help. Starts row 1, column 4: blank, blank, blank.",
+                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
+                       "49 Across, 4 letters: Kind or sort. Starts row 13, column 3: blank, blank, blank, blank."}},
+        NarrationCase{"KeysThatChangeNothingSayWhichKeysAct",
+                      {"x", "1", "Tab", "Enter", "F5", "Home"},
+                      {kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer}},
         NarrationCase{"SpeechKeysOnTheBoard",
                       {"x", "Right", "F3", "F4", "F2"},
                       {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
@@ -182,50 +209,140 @@ INSTANTIATE_TEST_SUITE_P(
                        "1 Across, 4 letters: Pause. 2 Down, 3 letters: Help.",
                        "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank.",
                        "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank."}},
-        NarrationCase{"SolutionView",
-                      {"x", "/", "F4", "F1", "F3", "q"},
-                      {"The solution is shown; any key to go back. F4 spells the solution's words under the cursor, "
-                       "F1 the solution row of the cursor.",
-                       "Solution: 1 Across: W, A, I, T. 1 Down: W, H, I, T, E, N.",
-                       "The solution is shown; any key to go back. Solution row 1: black, black, W, A, I, T, black, "
-                       "P, I, N, E, black, black. " +
-                           kSpeechKeys,
-                       "1 Across, 4 letters: Pause. 1 Down, 6 letters: Bleach.", "Back to the board. " + kStartCell}},
-        NarrationCase{"QuitWithoutSaving", {"x", "Esc", "F2", "N"}, {kSave, kSave, kFarewell}},
-        NarrationCase{"QuitAndSave", {"x", "Esc", "Y"}, {kSave, kFarewell}}),
+        // The go-to-clue key says only where its arrows end, with the clue; there already, the
+        // same words again.
+        NarrationCase{"GoToTheClueShown",
+                      {"x", "+", "F8", "F8"},
+                      {k5Across, k5Across + " " + kAt5Across, k5Across + " " + kAt5Across}},
+        NarrationCase{
+            "SolutionView",
+            {"x", "/", "Down", "F4", "F1", "F3", "F8", "q"},
+            {"The solution is shown. Press a letter key or Enter to go back. F4 spells the solution's words "
+             "under the cursor, F1 the solution row of the cursor.",
+             "Press a letter key or Enter to go back.", "Solution: 1 Across: W, A, I, T. 1 Down: W, H, I, T, E, N.",
+             "The solution is shown. Solution row 1: black, black, W, A, I, T, black, P, I, N, E, black, "
+             "black. Press a letter key or Enter to go back.",
+             "1 Across, 4 letters: Pause. 1 Down, 6 letters: Bleach.", kGoToOnBoardOnly,
+             "Back to the board. " + kStartCell}},
+        NarrationCase{"QuitWithoutSaving",
+                      {"x", "Esc", "F2", "z", "Down", "N"},
+                      {kSave, kSave, "! Press Y to save or N to leave without saving.",
+                       "! Press Y to save or N to leave without saving.", kFarewell}},
+        NarrationCase{"QuitAndSave", {"x", "Esc", "Y"}, {kSave, "Saved. " + kFarewell}}),
     [](const ::testing::TestParamInfo<NarrationCase>& info) { return std::string(info.param.name); });
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
-TEST(NarrationTest, SavedGameAsksThenComesBackToItsLetters) {
+TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
   SpokenRun first({"x", "Right", "A", "Esc", "Y"});
   const std::string saved = first.fs.files.at(kSaveFileName);
   const std::string prompt = "! Want To Continue OR Renew? Press C to continue the saved game or R to renew it.";
 
-  SpokenRun continued({"x", "C"}, saved);
+  SpokenRun continued({"x", "q", "C"}, saved);
   EXPECT_EQ(continued.transcript.said,
             (std::vector<std::string>{
-                kTitle, prompt,
-                "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. Row 1, column 4: A. 1 Across, letter 2 "
-                "of 4: blank, A, blank, blank. 2 Down, letter 1 of 3: A, blank, blank. F1 for help."}));
+                kTitle, prompt, "! Press C to continue the saved game or R to renew it.",
+                "Saved game continued, 1 letter. The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. Row 1, "
+                "column 4: A. 1 Across, letter 2 of 4: blank, A, blank, blank. 2 Down, letter 1 of 3: A, blank, "
+                "blank. " +
+                    kHelpHint}));
 
   SpokenRun renewed({"x", "R"}, saved);
   ASSERT_EQ(renewed.transcript.said.size(), 3U);
   EXPECT_EQ(renewed.transcript.said[1], prompt);
-  EXPECT_EQ(renewed.transcript.said[2], kArrival);
+  EXPECT_EQ(renewed.transcript.said[2], "Board cleared. " + kArrival);
 }
 
-TEST(NarrationTest, WhereAmIGivesTheWholeBoard) {
-  SpokenRun run({"x", "G", "]", "F1"});
-  EXPECT_EQ(run.transcript.said.back(),
-            "The board: 13 by 13 cells. 1 of 125 letter cells filled. Row 1, column 3: G. 1 Across, letter 1 of 4: "
-            "G, blank, blank, blank. 1 Down, letter 1 of 6: G, blank, blank, blank, blank, blank. Clues shown: 1 "
-            "Across, 4 letters: Pause. 1 Down, 6 letters: Bleach, active. Beside the grid: XWORD. The DAVENFOLD "
-            "Crossword. VOL I - 7 March 27, 1995. Copyright BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES "
-            "Your Company's Ad In This Spot Will Echo "
-            "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
-            "Address Shown At End Of Verad. " +
-                DescribeKeys(Screen::kBoard));
+TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {
+  SavedBoard restored;
+  restored.letters.fill(kEmptyCell);
+  restored.letters[0] = 'W';
+  restored.letters[1] = 'A';
+  SpokenRun run({"x"}, "", restored);
+  ASSERT_EQ(run.transcript.said.size(), 2U);
+  EXPECT_EQ(run.transcript.said[1].substr(0, 46), "Letters restored, 2 letters. The board: 13 by ");
+}
+
+TEST(NarrationTest, WhereAmIIsShortAndHelpGivesTheKeysAndTheTexts) {
+  SpokenRun run({"x", "G", "]", "F1", "F9"});
+  const std::vector<std::string>& said = run.transcript.said;
+  ASSERT_EQ(said.size(), 6U);
+  EXPECT_EQ(said[4],
+            "Board. Row 1, column 3: G. 1 Across, letter 1 of 4: G, blank, blank, blank. 1 Down, letter 1 of 6: G, "
+            "blank, blank, blank, blank, blank. Clue shown: 1 Down, 6 letters: Bleach.");
+  EXPECT_EQ(said[5],
+            "The board: 13 by 13 cells. 1 of 125 letter cells filled. Clues shown: 1 Across, 4 letters: Pause. 1 "
+            "Down, 6 letters: Bleach, active. " +
+                DescribeKeys(Screen::kBoard) +
+                " Beside the grid: XWORD. The DAVENFOLD Crossword. Volume 1, number 7 March 27, 1995. Copyright "
+                "BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
+                "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
+                "Address Shown At End Of Verad.");
   EXPECT_NE(DescribeKeys(Screen::kBoard).find("Esc quits"), std::string::npos);
+  EXPECT_NE(DescribeKeys(Screen::kBoard).find(kSpeechKeys), std::string::npos);
+}
+
+std::vector<std::string> ArrowTokens(const std::vector<Arrow>& arrows) {
+  std::vector<std::string> tokens;
+  for (const Arrow arrow : arrows) {
+    switch (arrow) {
+      case Arrow::kRight: tokens.emplace_back("Right"); break;
+      case Arrow::kLeft: tokens.emplace_back("Left"); break;
+      case Arrow::kUp: tokens.emplace_back("Up"); break;
+      case Arrow::kDown: tokens.emplace_back("Down"); break;
+    }
+  }
+  return tokens;
+}
+
+// The letter keys and arrows that visit every cell once, typing its solution letter.
+std::vector<std::string> FillTokens() {
+  std::vector<std::string> tokens = {"x"};
+  int at = 1;
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const std::vector<std::string> route = ArrowTokens(ArrowsToCell(at, cell));
+    tokens.insert(tokens.end(), route.begin(), route.end());
+    at = cell;
+    const GridCell place = CellPosition(cell);
+    tokens.emplace_back(1, data::SolutionRows[place.row][1 + 2 * place.column]);
+  }
+  return tokens;
+}
+
+TEST(NarrationTest, TheLastEmptyCellFilledSaysSoOnce) {
+  std::vector<std::string> tokens = FillTokens();
+  SpokenRun full(tokens);
+  const std::string all = "All 125 letter cells are filled.";
+  const std::vector<std::string>& said = full.transcript.said;
+  ASSERT_GE(said.size(), 3U);
+  EXPECT_TRUE(said.back().ends_with(" " + all)) << said.back();
+  EXPECT_EQ(said[said.size() - 3].find(all), std::string::npos);
+  // A letter typed over another on the full board counts nothing new.
+  tokens.emplace_back("Q");
+  SpokenRun over(tokens);
+  EXPECT_TRUE(over.transcript.said.back().starts_with("Q replaces ")) << over.transcript.said.back();
+  EXPECT_EQ(over.transcript.said.back().find(all), std::string::npos);
+}
+
+// The go-to-clue key moves by the game's own arrows: the picture, the board and the file are
+// those of the same arrows typed.
+TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
+  const std::vector<std::string> toSixteenAcross = {"x", "+", "+", "+", "+", "+"};
+  std::vector<std::string> jumpKeys = toSixteenAcross;
+  jumpKeys.insert(jumpKeys.end(), {"F8", "Q", "Esc", "Y"});
+  SpokenRun jumped(jumpKeys);
+  const int start = WordOfClue(Direction::kAcross, 6).cells[0];
+  const std::vector<std::string> route = ArrowTokens(ArrowsToCell(1, start));
+  ASSERT_GT(route.size(), 1U) << "16 Across is more than one arrow from the first cell";
+  std::vector<std::string> arrowKeys = toSixteenAcross;
+  arrowKeys.insert(arrowKeys.end(), route.begin(), route.end());
+  arrowKeys.insert(arrowKeys.end(), {"Q", "Esc", "Y"});
+  SpokenRun typed(arrowKeys);
+  EXPECT_EQ(jumped.display.Surface(), typed.display.Surface());
+  EXPECT_EQ(jumped.game.board.letters, typed.game.board.letters);
+  EXPECT_EQ(jumped.fs.files, typed.fs.files);
+  EXPECT_EQ(jumped.game.board.cursorCell, start);
+  // One message for the jump, however many arrows it took.
+  EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size());
 }
 
 // The speech keys answer beside the game: the picture, the board and the file are what the
@@ -234,7 +351,7 @@ TEST(NarrationTest, SpeechKeysNeverChangeTheGame) {
   const std::vector<std::string> plain = {"x", "Right", "Q", "+", "/", "a", "Down", "Esc", "Y"};
   std::vector<std::string> spoken;
   for (const std::string& key : plain) {
-    spoken.insert(spoken.end(), {"F1", "F2", "F3", "F4"});
+    spoken.insert(spoken.end(), {"F1", "F2", "F3", "F4", "F9"});
     spoken.push_back(key);
   }
   SpokenRun without(plain);
@@ -245,10 +362,15 @@ TEST(NarrationTest, SpeechKeysNeverChangeTheGame) {
   EXPECT_GT(with.transcript.said.size(), without.transcript.said.size());
 }
 
-TEST(NarrationTest, SpeechKeysAreF1ToF4Only) {
+TEST(NarrationTest, SpeechKeysAreTheirFunctionKeysOnly) {
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1}), SpeechRequest::kWhereAmI);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 3}), SpeechRequest::kCursorWords);
-  EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 4}));
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 7}), SpeechRequest::kGoToClue);
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 8}), SpeechRequest::kHelp);
+  for (const int other : {4, 5, 6, 9}) {
+    EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, static_cast<std::uint8_t>(scan::kF1 + other)}))
+        << "F" << other + 1;
+  }
   EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF11}));
   EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kCharacter, scan::kF1}));
 }

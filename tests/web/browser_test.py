@@ -94,7 +94,9 @@ class Test:
         if stored_file is not None:
             with open(os.path.join(folder, SAVE_NAME), "wb") as f:
                 f.write(stored_file)
-        result = subprocess.run([self.replay, "--out", folder, *tokens], cwd=folder, capture_output=True, text=True)
+        # With its words, as the page has them: the speech keys are taken as the page takes them.
+        result = subprocess.run([self.replay, "--out", folder, "--narration", os.path.join(folder, "words.txt"),
+                                 *tokens], cwd=folder, capture_output=True, text=True)
         if result.returncode not in (0, 3):
             raise Failure(f"{name}: crossword-replay failed ({result.returncode}): {result.stderr}")
         report = json.loads(result.stdout.strip().splitlines()[-1])

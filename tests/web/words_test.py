@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The page's words for screen readers, in headless Chromium: after each key the live region
 holds crossword-replay's words for the same keys (assertive only for a question), the canvas's
-name and the page's title say the screen, Tab reaches the buttons on the board, axe-core finds
-no violation on any screen, and Lighthouse's accessibility audit of the page served over http
-scores 100.
+name and the page's title say the screen and the picture is an application with its keys as its
+description, Tab reaches the buttons on the board, axe-core finds no violation on any screen and
+no touch key whose name lacks its visible text, and Lighthouse's accessibility audit of the page
+served over http scores 100.
 
     words_test.py PAGE CROSSWORD_REPLAY NODE_TOOLS_DIR
 """
@@ -20,8 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, BrowserFailed  # noqa: E402
 from browser_test import US  # noqa: E402
 
-KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in range(1, 5)}, "x": US["x"]}
-TOKENS = "x Right w F3 F4 F1 F2 + ] / F4 q Esc F2 n".split()
+KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in (1, 2, 3, 4, 8, 9)}, "x": US["x"]}
+TOKENS = "x Right w F3 F4 F1 F2 + F8 ] / Down F4 q F9 Esc z F2 n".split()
 SCREENS = {"x": "board", "/": "solution", "Esc": "Save question", "n": "farewell screen"}
 # How long the words may take to show: a guard against a hang, generous for a loaded machine.
 WORDS_TIMEOUT = 30.0
@@ -32,14 +33,15 @@ class Failure(Exception):
 
 
 def replay_words(replay, tokens, work):
-    """crossword-replay's words for the keys, one message a line ("! " for a question)."""
+    """crossword-replay's words for the keys, one message a line ("! " for a question), with the
+    farewell's closing as the page has it: the page starts again where the window closes."""
     words = os.path.join(work, "words.txt")
     status = subprocess.run([replay, f"--out={work}", f"--narration={words}", *tokens], cwd=work,
                             stdout=subprocess.DEVNULL).returncode
     if status not in (0, 3):
         raise Failure(f"crossword-replay failed with status {status}")
     with open(words, encoding="utf-8") as f:
-        return f.read().splitlines()
+        return [line.replace("Press a key to close.", "Press a key to play again.") for line in f.read().splitlines()]
 
 
 def free_port():
@@ -95,13 +97,16 @@ class Test:
         if politeness != ("assertive" if assertive else "polite"):
             raise Failure(f"after {after}: the live region is {politeness} for {text!r}")
 
-    def expect_no_violation(self, screen):
+    def expect_no_violation(self, screen, only=None):
+        """axe-core's rules, or only those named."""
         b = self.browser
         b.js(self.axe)
         result = b.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' + v.help)),"
-            "                       (e) => done(['axe failed: ' + e]));")
+            "axe.run(document, arguments[0] ? {runOnly: arguments[0]} : {})"
+            "  .then((r) => done(r.violations.map((v) => v.id + ': ' + v.help + ' ' +"
+            "                                      v.nodes.map((n) => n.target).join(' '))),"
+            "        (e) => done(['axe failed: ' + e]));", only)
         if result:
             raise Failure(f"axe-core on the {screen}: {'; '.join(result)}")
 
@@ -109,8 +114,15 @@ class Test:
         b = self.browser
         label = b.js("return document.getElementById('screen').getAttribute('aria-label')")
         role = b.js("return document.getElementById('screen').getAttribute('role')")
-        if role != "img" or not label.endswith(screen) or not b.driver.title.endswith(screen):
+        if role != "application" or not label.endswith(screen) or not b.driver.title.endswith(screen):
             raise Failure(f"the {screen}: canvas {role} {label!r}, page title {b.driver.title!r}")
+        # The keys in short, as the picture's description, inside it (never drawn), so that a
+        # screen reader takes the picture for an application with content of its own.
+        keys = b.js("const c = document.getElementById('screen');"
+                    "const d = document.getElementById(c.getAttribute('aria-describedby'));"
+                    "return d && d.parentElement === c ? d.textContent : null")
+        if not keys or "F1" not in keys or "F9" not in keys:
+            raise Failure(f"the {screen}: the picture's description of its keys is {keys!r}")
 
     def words_per_key(self):
         self.open()
@@ -134,6 +146,16 @@ class Test:
                 self.expect_no_violation(SCREENS[token])
         print(f"words: {len(said)} messages as crossword-replay says them; no axe-core violation on "
               f"{len(SCREENS) + 1} screens")
+
+    def touch_keys_named(self):
+        b = self.browser
+        self.open()
+        b.js("document.getElementById('keys').click()")
+        if b.js("return document.getElementById('pad').hidden"):
+            raise Failure("Keys did not show the touch keys")
+        # Whether each control's name holds its visible text: a rule axe leaves off by itself.
+        self.expect_no_violation("title page with the touch keys", ["label-content-name-mismatch"])
+        print("touch keys: each one's name holds its visible text")
 
     def tab_reaches_the_buttons(self):
         b = self.browser
@@ -202,6 +224,7 @@ def main():
         return 1
     try:
         test.words_per_key()
+        test.touch_keys_named()
         test.tab_reaches_the_buttons()
         test.lighthouse()
     except Failure as failure:

@@ -10,8 +10,9 @@ void ReplayHost::AwaitInput(std::chrono::milliseconds /*timeout*/) {
   while (next_ < tokens_.size()) {
     const Token& token = tokens_[next_++];
     if (token.kind == Token::Kind::kKey) {
-      if (const auto request = SpeechRequestOf(token.event); request && narration_ != nullptr) {
-        narration_->Request(*request);
+      if (narration_ != nullptr && narration_->TakeSpeechKey(token.event, queue_)) {
+        // The go-to-clue key's arrows are the game's keys now.
+        if (queue_.Size() != 0) return;
         continue;
       }
       queue_.Push(token.event);

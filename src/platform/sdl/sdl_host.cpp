@@ -209,12 +209,7 @@ void SdlHost::ToggleFullScreen() {
   presenter_.Invalidate();
 }
 
-bool SdlHost::Spoke(KeyEvent event) {
-  const auto request = SpeechRequestOf(event);
-  if (!request || narration_ == nullptr) return false;
-  narration_->Request(*request);
-  return true;
-}
+bool SdlHost::Spoke(KeyEvent event) { return narration_ != nullptr && narration_->TakeSpeechKey(event, queue_); }
 
 void SdlHost::Deliver(KeyEvent event) {
   // A lock key pressed in the window switches the game's bit as the keyboard switches its lock.

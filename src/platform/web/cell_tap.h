@@ -4,16 +4,15 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+
+#include "play/arrow_route.h"
 
 namespace crossword::web {
 
-// An arrow key as the page's key table knows it (KeyboardEvent.key, also its code).
-enum class Arrow { kUp, kDown, kRight, kLeft };
-std::string_view ArrowKeyName(Arrow arrow);
+using crossword::Arrow;
+using crossword::ArrowsToCell;
 
-// The fewest arrow presses from letter cell `from` to letter cell `to` (1-125), in the order to
-// press them; none when they are the same cell or either is no letter cell.
-std::vector<Arrow> ArrowsToCell(int from, int to);
+// An arrow key as the page's key table knows it (KeyboardEvent.key, also its code).
+std::string_view ArrowKeyName(Arrow arrow);
 
 }  // namespace crossword::web

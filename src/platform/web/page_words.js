@@ -22,6 +22,9 @@
   // button's, never the game's; Escape gives the focus back to the picture.
   window.addEventListener('keydown', (event) => {
     const focused = document.activeElement;
+    // A touch key's own press is the game's wherever the focus is (a screen reader's click
+    // leaves it on the key).
+    if (!event.isTrusted) return;
     if (!focused || focused === canvas || focused === document.body) return;
     if (event.key === 'Escape') {
       canvas.focus();

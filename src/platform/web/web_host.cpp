@@ -43,11 +43,10 @@ bool WebHost::KeyDown(const DomKey& key) {
     if (key.key == "Tab" && !key.ctrl && !key.alt && !key.meta && TabMovesFocus(narration_->CurrentScreen()))
       return false;
     const WebInput words = TranslateKeyDown(key);
-    if (words.keys.size() == 1) {
-      if (const auto request = SpeechRequestOf(words.keys[0])) {
-        narration_->Request(*request);
-        return true;
-      }
+    if (words.keys.size() == 1 && narration_->TakeSpeechKey(words.keys[0], queue_)) {
+      // The go-to-clue key's arrows wait for the game.
+      if (queue_.Size() != 0) WakeGame();
+      return true;
     }
   }
   if (awaitingDismissal_) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "data/narration_texts.h"
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
@@ -62,6 +63,8 @@ void RunOneGame(web::LocalStorageStore& store) {
   web::LiveWords words;
   Narration narration(game.board, words);
   words.Watch(narration);
+  // The page starts the game again from its title page after the farewell.
+  narration.SetFarewellClosing(data::kPageFarewellClosing);
   game.observer = &narration;
   host.TakeSpeechKeys(narration);
   current = &host;

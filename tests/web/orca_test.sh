@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The page with a real screen reader: Orca and Firefox ESR in an X server of their own, on a
+# D-Bus session of their own with the accessibility bus, Orca speaking to a private
+# speech-dispatcher that logs every message. In Orca's default mode, with nothing switched,
+# the title page's words are heard once; Space, Right and a letter reach the game, and so do
+# they after Tab to the buttons and Escape back: after each key, Orca says crossword-replay's
+# words for the same keys.
+#
+#   orca_test.sh PAGE CROSSWORD_REPLAY
+#
+# Exit status: 0 passed, 1 failed (a missing program fails in one line naming its package).
+set -euo pipefail
+
+readonly WORDS_TIMEOUT=20
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+spoken() { # the messages speech-dispatcher queued, one a line, without Orca's SSML marks
+  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$work/log/speech-dispatcher.log" 2>/dev/null |
+    sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//'
+}
+
+if [ "${1:-}" = inside ]; then
+  # --- Inside the private D-Bus session. ---
+  work=$2 page=$3 replay=$4
+  pids=()
+  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+  # Everything the three programs keep goes into the work folder, the speech server's pid
+  # file too, so that runs beside this one never meet.
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+  export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/conf/modules" "$work/log" "$work/profile"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  cat >"$work/conf/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+CONF
+  cat >"$work/conf/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
+AddVoice "en" "MALE1" "default"
+CONF
+  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+  [ -S "$work/speechd.sock" ] || fail "speech-dispatcher did not start (install the Debian package speech-dispatcher): $(tail -n 1 "$work/server.out")"
+  export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+
+  orca --replace >"$work/orca.out" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 150); do spoken | grep -q . && break; sleep 0.1; done
+  spoken | grep -q . || fail "Orca did not start (install the Debian packages orca and at-spi2-core): $(tail -n 1 "$work/orca.out")"
+
+  cat >"$work/profile/user.js" <<PREFS
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+PREFS
+  firefox-esr --no-remote --profile "$work/profile" "file://$page" >"$work/firefox.out" 2>&1 &
+  pids+=($!)
+
+  # The replay's words after the keys given, one message a line, without the question mark.
+  replay_words() {
+    (cd "$work" && "$replay" --out="$work/replay" --narration="$work/words.txt" "$@" >/dev/null) || true
+    sed 's/^! //' "$work/words.txt"
+  }
+  # Waits until Orca has said `text` after the first `from` messages.
+  await_words() {
+    local text=$1 from=$2 after=$3
+    for _ in $(seq $((WORDS_TIMEOUT * 10))); do
+      spoken | tail -n +"$((from + 1))" | grep -qxF -- "$text" && return 0
+      sleep 0.1
+    done
+    echo "Orca said after $after:"
+    spoken | tail -n +"$((from + 1))" | sed 's/^/  /'
+    fail "after $after Orca did not say: $text"
+  }
+
+  title=$(replay_words | tail -n 1)
+  await_words "$title" 0 "the page opened"
+  # Anything read aloud over the page would come now; the title's first line must be heard once.
+  sleep 2
+  first=${title%%. *}.
+  heard=$(spoken | grep -cF -- "$first" || true)
+  [ "$heard" = 1 ] || { spoken | sed 's/^/  /'; fail "the title page's words were heard $heard times, not once"; }
+  echo "load: Orca in its own mode heard the title page's words once"
+
+  # The keys as xdotool types them, as crossword-replay takes them; tab and Escape move the
+  # focus to the buttons and back, and reach no game.
+  steps=(space=Space Right=Right a=a Tab= Escape= Right=Right space=Space)
+  tokens=()
+  for step in "${steps[@]}"; do
+    key=${step%%=*} token=${step#*=}
+    from=$(spoken | wc -l)
+    xdotool key "$key"
+    if [ -n "$token" ]; then
+      tokens+=("$token")
+      await_words "$(replay_words "${tokens[@]}" | tail -n 1)" "$from" "${tokens[*]}"
+    else
+      sleep 0.5
+    fi
+  done
+  echo "keys: Space, Right and a letter reached the game in Orca's own mode, also after Tab and Escape"
+  exit 0
+fi
+
+# --- Outside: the X server and the window manager, then the D-Bus session. ---
+page=$(realpath "$1")
+replay=$(realpath "$2")
+for tool in orca:orca firefox-esr:firefox-esr speech-dispatcher:speech-dispatcher dbus-run-session:dbus-daemon \
+  Xvfb:xvfb xdotool:xdotool openbox:openbox; do
+  command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi-bus-launcher is missing: install the Debian package at-spi2-core"
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || fail "sd_generic is missing: install speech-dispatcher"
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  for pid in "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+start_private_xvfb "$work"
+export DISPLAY=$xvfb_display
+unset WAYLAND_DISPLAY MOZ_HEADLESS
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# The toolkits and Firefox turn their accessibility on for the screen reader.
+export GNOME_ACCESSIBILITY=1
+dbus-run-session -- bash "${BASH_SOURCE[0]}" inside "$work" "$page" "$replay" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
