@@ -8,8 +8,6 @@
 namespace crossword {
 namespace {
 
-constexpr const char* kRecoverySuffix = ".unsaved";
-
 SavedBoard BoardNow(const Game& game) { return {game.board.letters, game.board.cursorCell}; }
 
 void Tell(Game& game, const std::string& what) {

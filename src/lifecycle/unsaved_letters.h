@@ -11,6 +11,8 @@
 
 namespace crossword {
 
+inline constexpr const char* kRecoverySuffix = ".unsaved";
+
 // The progress file's name with ".unsaved" added.
 std::string RecoveryPath(const Game& game);
 

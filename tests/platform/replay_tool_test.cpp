@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/colours.h"
+#include "platform/posix/progress_lock.h"
 #include "support/png_reader.h"
 #include "support/replay_runner.h"
 #include "support/temp_dir.h"
@@ -175,6 +176,24 @@ TEST(ReplayToolTest, HelpListsEveryToken) {
 }
 
 // A link planted where the tool writes is replaced by the tool's file; what it points to stays.
+// A game in a window holds the progress file's lock: no replay runs beside it, however many
+// replays run beside each other.
+TEST(ReplayToolTest, RefusesToRunBesideAGameInAWindow) {
+  TempDir dir;
+  ProgressLock game;
+  LockHolder holder;
+  std::string error;
+  ASSERT_EQ(game.Take((dir.Path() / "ruzud7.sav").string(), holder, error), ProgressLock::Result::kTaken) << error;
+  const auto refused = RunReplay(dir.Path().string(), {"--out", "pictures", "Space", "x", "Esc", "Y"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.output, "");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ruzud7.sav"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pictures"));
+  game.Release();
+  EXPECT_EQ(RunReplay(dir.Path().string(), {"Space", "x", "Esc", "Y"}).exitStatus, 0);
+  EXPECT_EQ(ReadWholeFile((dir.Path() / "ruzud7.sav").string()).substr(0, 1), "X");
+}
+
 TEST(ReplayToolTest, NeverWritesThroughASymbolicLink) {
   TempDir dir;
   TempDir elsewhere;

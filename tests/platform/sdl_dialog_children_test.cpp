@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -101,6 +103,71 @@ TEST(SdlDialogChildrenTest, WithNoDialogOpenNothingIsEnded) {
   EXPECT_TRUE(Running(child));
   kill(child, SIGKILL);
   EXPECT_EQ(EndingSignal(child), SIGKILL);
+}
+
+// Whether `pid` has ended: gone, or a zombie its new parent has not waited for yet.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t close = text.rfind(')');
+  return text.empty() || close == std::string::npos || text.substr(close + 2, 1) == "Z";
+}
+
+// A stand-in for the game with a dialog up: a process that forks a child which only waits, as
+// SDL's message box does, and tells its pid on `pipeEnd`.
+pid_t StartGameWithDialog(int pipeEnd, bool childrenDie) {
+  const pid_t game = fork();
+  if (game == 0) {
+    if (childrenDie) ChildrenDieWithProcess();
+    const pid_t dialog = StartWaitingChild();
+    (void)!write(pipeEnd, &dialog, sizeof dialog);
+    for (;;) pause();
+  }
+  return game;
+}
+
+// kill -9 of the game ends the process it forked for its dialog, with the death signal set by
+// the fork handler; without the handler the dialog's process outlives the game.
+TEST(SdlDialogChildrenTest, AForkedChildDiesWithAGameKilledHard) {
+  for (const bool childrenDie : {true, false}) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t game = StartGameWithDialog(ends[1], childrenDie);
+    ASSERT_GT(game, 0);
+    pid_t dialog = 0;
+    ASSERT_EQ(read(ends[0], &dialog, sizeof dialog), static_cast<ssize_t>(sizeof dialog));
+    close(ends[0]);
+    close(ends[1]);
+    kill(game, SIGKILL);
+    EXPECT_EQ(EndingSignal(game), SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    while (!Ended(dialog) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+    EXPECT_EQ(Ended(dialog), childrenDie) << (childrenDie ? "with" : "without") << " the fork handler";
+    if (!Ended(dialog)) kill(dialog, SIGKILL);
+  }
+}
+
+// A child whose parent is already gone (it now has another) ends at once.
+TEST(SdlDialogChildrenTest, AChildOfAGameAlreadyGoneEndsAtOnce) {
+  const pid_t child = fork();
+  if (child == 0) {
+    DieWithParent(getppid() + 1);
+    _exit(0);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 127);
+  const pid_t kept = fork();
+  if (kept == 0) {
+    DieWithParent(getppid());
+    _exit(0);
+  }
+  ASSERT_EQ(waitpid(kept, &status, 0), kept);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

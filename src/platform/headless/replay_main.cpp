@@ -5,7 +5,8 @@
 //
 // Exit status: the game's when it ends; 3 when the tokens ran out while the game waited for a
 // key; 2 for a bad command line; 1 when an output (a picture, a final file, the JSON line on
-// standard output) could not be written.
+// standard output) could not be written, or when a game in a window runs on the progress file
+// (ruzud7.sav in the current folder), beside which no replay starts.
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "platform/headless/replay_tokens.h"
 #include "platform/headless/run_report.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/progress_lock.h"
 #include "play/game.h"
 #include "version.h"
 
@@ -30,6 +32,7 @@ namespace {
 constexpr int kBadArguments = 2;
 constexpr int kTokensRanOut = 3;
 constexpr int kOutputFailed = 1;
+constexpr int kGameRunning = 1;
 
 }  // namespace
 
@@ -49,6 +52,12 @@ int main(int argc, char** argv) {
       std::printf("crossword-replay %s\n", CROSSWORD_VERSION);
     }
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : kOutputFailed;
+  }
+  if (GameRunsOn(kSaveFileName)) {
+    std::fprintf(stderr,
+                 "crossword-replay: a game in a window is running on %s in this folder; no replay starts beside it\n",
+                 kSaveFileName);
+    return kGameRunning;
   }
   std::error_code ec;
   std::filesystem::create_directories(options->outDir, ec);

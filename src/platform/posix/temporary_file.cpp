@@ -127,4 +127,10 @@ void RemoveStaleTemporaries(const std::string& folder, bool (*matches)(std::stri
   ::closedir(dir);
 }
 
+void RemoveLeftWrites(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string base = target.substr(folder.size());
+  RemoveStaleTemporaries(folder, IsTemporaryOf, base);
+}
+
 }  // namespace crossword

@@ -30,6 +30,9 @@ bool IsTemporaryOf(std::string_view entry, std::string_view base);
 void RemoveStaleTemporaries(const std::string& folder, bool (*matches)(std::string_view entry, std::string_view base),
                             std::string_view base);
 
+// Removes the temporary files that killed writes of `target` left beside it.
+void RemoveLeftWrites(const std::string& target);
+
 // The folder part of `path` with its slash, or "" for a path without one.
 std::string FolderOf(const std::string& path);
 

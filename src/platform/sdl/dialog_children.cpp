@@ -1,5 +1,7 @@
 #include "platform/sdl/dialog_children.h"
 
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +32,25 @@ std::vector<pid_t> ChildrenOf(pid_t thread) {
   return ParseChildren(text);
 }
 
+// The process that forked, noted just before the fork for its child to compare with.
+pid_t forkingProcess = 0;
+
+void NoteForkingProcess() { forkingProcess = getpid(); }
+void ChildDiesWithParent() { DieWithParent(forkingProcess); }
+
 }  // namespace
+
+void DieWithParent(pid_t parent) {
+  // A kill -9 of the game leaves its dialog to nobody: SIGKILL, since a fork of the game
+  // blocks the signals it watches. A parent that died before the line above took effect sent
+  // nothing: the child is then no longer the game's, which getppid tells.
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+}
+
+void ChildrenDieWithProcess() {
+  static std::once_flag registered;
+  std::call_once(registered, [] { pthread_atfork(NoteForkingProcess, nullptr, ChildDiesWithParent); });
+}
 
 std::vector<pid_t> ParseChildren(std::string_view text) {
   std::vector<pid_t> pids;

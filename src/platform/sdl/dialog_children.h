@@ -23,6 +23,15 @@ void DialogClosed();
 // dialog whose process is still being started.
 void EndOpenDialog();
 
+// In a child just forked from the game, before anything else it does: the child is killed when
+// the thread that forked it ends (the game's thread does only with the game, however it dies),
+// and ends at once when the game `parent` is already gone, since it then has another parent.
+// For a dialog program's child before its exec, too.
+void DieWithParent(pid_t parent);
+// Makes every child forked from now on in this process call DieWithParent, a child forked
+// inside a library (SDL's message box on X11) too. Once per process; later calls do nothing.
+void ChildrenDieWithProcess();
+
 // The process ids in the text of /proc/.../children: numbers separated by spaces.
 std::vector<pid_t> ParseChildren(std::string_view text);
 

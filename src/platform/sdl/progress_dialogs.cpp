@@ -67,6 +67,13 @@ DialogText UnsavedLettersDamagedDialog(const std::string& path) {
           {"OK"}};
 }
 
+DialogText AlreadyOpenDialog(const std::string& path) {
+  return {"Crossword: the game is already open",
+          "The game is already open in another window, on the saved game in\n" + FullPath(path) +
+              "\n\nNo second game is started: switch to that window to play on.",
+          {"OK"}};
+}
+
 void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter) {
   repeatKey_.Stop();
   if (speech_ == nullptr) return;
@@ -129,6 +136,10 @@ UnsavedLettersAnswer ProgressDialogs::UnsavedLettersFound(const std::string& pat
 
 void ProgressDialogs::UnsavedLettersDamaged(const std::string& path) {
   Show(UnsavedLettersDamagedDialog(path), SDL_MESSAGEBOX_WARNING);
+}
+
+void ProgressDialogs::AlreadyOpen(const std::string& path) {
+  Show(AlreadyOpenDialog(path), SDL_MESSAGEBOX_INFORMATION);
 }
 
 }  // namespace crossword::sdl

@@ -28,6 +28,7 @@ DialogText UnreadableDialog(const std::string& path, int failure, FileKind inThe
 DialogText ReplaceUnreadableDialog(const std::string& path);
 DialogText UnsavedLettersFoundDialog(const std::string& path);
 DialogText UnsavedLettersDamagedDialog(const std::string& path);
+DialogText AlreadyOpenDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
  public:
@@ -49,6 +50,8 @@ class ProgressDialogs : public ProgressQuestions {
   bool ReplaceUnreadable(const std::string& path) override;
   UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override;
   void UnsavedLettersDamaged(const std::string& path) override;
+  // A second start on `path`, whose game's window cannot be brought to the front.
+  void AlreadyOpen(const std::string& path);
 
  private:
   // The index of the button pressed; none when the box cannot be shown, is closed without a

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lifecycle/unsaved_letters.h"
 #include "platform/posix/data_folder.h"
 #include "play/game.h"
 
@@ -17,8 +18,7 @@ std::string ProgressIn(const std::string& folder) {
   return folder + "/" + kSaveFileName;
 }
 
-// The player's data folder, with the progress file that an earlier version, started from a
-// menu, left in the home folder moved into it.
+// The player's data folder; the current folder when no home folder is known.
 std::string ProgressInDataFolder() {
   const std::string home = HomeFolder();
   const std::string folder = StandardDataFolder(std::getenv("XDG_DATA_HOME"), home.c_str());
@@ -26,14 +26,48 @@ std::string ProgressInDataFolder() {
     std::fprintf(stderr, "crossword: no home folder is known; the progress file stays in the current folder\n");
     return kSaveFileName;
   }
-  std::string path = ProgressIn(folder);
-  std::string old = home + "/" + kSaveFileName;
+  return ProgressIn(folder);
+}
+
+// The recovery copy an earlier run left beside the old file goes with it, unless the data
+// folder has one of its own.
+void MoveOldCopy(const std::string& oldFile, const std::string& path) {
+  const std::string old = oldFile + kRecoverySuffix;
+  const std::string copy = path + kRecoverySuffix;
+  std::string error;
+  switch (MoveOldProgress(old, copy, error)) {
+    case OldProgress::kNone: break;
+    case OldProgress::kMoved:
+    case OldProgress::kSameRemoved:
+      std::fprintf(stderr, "crossword: moved %s to %s\n", old.c_str(), copy.c_str());
+      break;
+    case OldProgress::kBothKept:
+      std::fprintf(stderr, "crossword: %s is kept as it is: %s has letters of its own\n", old.c_str(), copy.c_str());
+      break;
+    case OldProgress::kNotMoved:
+      std::fprintf(stderr, "crossword: cannot move %s to %s (%s)\n", old.c_str(), copy.c_str(), error.c_str());
+      break;
+  }
+}
+
+// The path to play on once the old file is in the data folder or was never there: its copy
+// follows it.
+std::string Moved(const std::string& old, const std::string& path) {
+  MoveOldCopy(old, path);
+  return path;
+}
+}  // namespace
+
+std::string MoveOldProgressInto(const Options& options, const std::string& path) {
+  const std::string home = HomeFolder();
+  if (options.place != Options::Place::kUserData || home.empty() || path == kSaveFileName) return path;
+  const std::string old = home + "/" + kSaveFileName;
   std::string error;
   switch (MoveOldProgress(old, path, error)) {
-    case OldProgress::kNone: return path;
+    case OldProgress::kNone: return Moved(old, path);
     case OldProgress::kSameRemoved:
       std::fprintf(stderr, "crossword: removed %s, the same game as in %s\n", old.c_str(), path.c_str());
-      return path;
+      return Moved(old, path);
     case OldProgress::kBothKept:
       std::fprintf(stderr,
                    "crossword: %s holds another saved game than %s; the game uses %s and keeps the other as it is\n",
@@ -41,7 +75,7 @@ std::string ProgressInDataFolder() {
       return path;
     case OldProgress::kMoved:
       std::fprintf(stderr, "crossword: moved %s to %s\n", old.c_str(), path.c_str());
-      return path;
+      return Moved(old, path);
     case OldProgress::kNotMoved:
       // The old file stays the one in use, so that no two files both look current.
       std::fprintf(stderr, "crossword: cannot move %s to %s (%s); using it where it is\n", old.c_str(), path.c_str(),
@@ -50,8 +84,6 @@ std::string ProgressInDataFolder() {
   }
   return path;
 }
-
-}  // namespace
 
 std::string ProgressPath(const Options& options) {
   using Place = Options::Place;

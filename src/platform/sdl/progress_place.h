@@ -12,5 +12,10 @@ namespace crossword::sdl {
 // The progress file's path for the place the command line chose; folders are made (mode
 // 0700) when they are not there, and what could not be done is told on standard error.
 std::string ProgressPath(const Options& options);
+// For the player's data folder: moves the progress file an earlier version left in the home
+// folder to `path`, the data folder's, and returns the path to play on (the old one where it
+// could not be moved). Called once this run holds the lock of `path`, so that of several
+// starts at once only one moves it. Every other place returns `path` as it is.
+std::string MoveOldProgressInto(const Options& options, const std::string& path);
 
 }  // namespace crossword::sdl

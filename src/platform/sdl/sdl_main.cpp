@@ -6,7 +6,11 @@
 // The progress file is ruzud7.sav in the current folder, in DIR, or in the player's data
 // folder ($XDG_DATA_HOME/crossword).
 //
-// Exit status: the game's; 1 when no window can be opened; 2 for a bad command line.
+// Only one game runs on a progress file: a second start on the same file brings the running
+// game's window to the front and ends.
+//
+// Exit status: the game's (0 too for a start that handed over to the running game); 1 when no
+// window can be opened; 2 for a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +21,22 @@
 #include "display/display.h"
 #include "display/file_service.h"
 #include "display/keyboard.h"
+#include "lifecycle/unsaved_letters.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/progress_lock.h"
+#include "platform/posix/temporary_file.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/compose_cache.h"
+#include "platform/sdl/dialog_children.h"
 #include "platform/sdl/dialog_choice.h"
 #include "platform/sdl/dialog_program.h"
+#include "platform/sdl/exit_signals.h"
 #include "platform/sdl/farewell_printer.h"
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/progress_place.h"
+#include "platform/sdl/raise_window.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/second_start.h"
 #include "platform/sdl/speech.h"
 #include "play/game.h"
 #include "version.h"
@@ -40,6 +51,10 @@ constexpr int kInternalError = 70;
 
 int main(int argc, char** argv) {
   using namespace crossword;
+  // From the first moment a SIGTERM or SIGHUP ends the run as it does at the title page, and a
+  // process forked for a dialog dies with the game.
+  sdl::StartExitSignalWatch(nullptr);
+  sdl::ChildrenDieWithProcess();
   std::string error;
   const std::optional<sdl::Options> options =
       sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -55,7 +70,14 @@ int main(int argc, char** argv) {
     std::printf("crossword %s\n", CROSSWORD_VERSION);
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
   }
-  const std::string progressPath = sdl::ProgressPath(*options);
+  std::string progressPath = sdl::ProgressPath(*options);
+  ProgressLock lock;
+  const auto tellAlreadyOpen = [&progressPath] { sdl::ProgressDialogs(nullptr, {}).AlreadyOpen(progressPath); };
+  if (sdl::TakeTurn(progressPath, lock, tellAlreadyOpen) == sdl::StartTurn::kHandedOver) return 0;
+  // With the lock held, no other start moves the old file or writes beside this game.
+  progressPath = sdl::MoveOldProgressInto(*options, progressPath);
+  RemoveLeftWrites(progressPath);
+  RemoveLeftWrites(progressPath + kRecoverySuffix);
 
   sdl::UseComposeCache();
   Display display;
@@ -65,6 +87,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crossword: %s\n", error.c_str());
     return kNoWindow;
   }
+  lock.NoteWindow(sdl::WindowIdOf(host.Window()));
   Keyboard keyboard(queue, host, host.ReadLockStates());
   PosixFileSystem fileSystem;
   FileService files(fileSystem);

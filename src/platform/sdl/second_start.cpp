@@ -1,0 +1,54 @@
+#include "platform/sdl/second_start.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/sdl/raise_window.h"
+
+namespace crossword::sdl {
+namespace {
+
+// How long a second start waits for the first one's window: a game that is starting opens it
+// in well under a second.
+constexpr std::chrono::seconds kWindowWait{10};
+constexpr std::chrono::milliseconds kLookInterval{20};
+
+bool Alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+}  // namespace
+
+StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const std::function<void()>& tellAlreadyOpen) {
+  const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+  for (;;) {
+    LockHolder holder;
+    std::string error;
+    switch (lock.Take(progressPath, holder, error)) {
+      case ProgressLock::Result::kTaken: return StartTurn::kPlay;
+      case ProgressLock::Result::kFailed:
+        std::fprintf(stderr, "crossword: cannot lock the progress file (%s); a second start is not kept out\n",
+                     error.c_str());
+        return StartTurn::kPlay;
+      case ProgressLock::Result::kHeld: break;
+    }
+    // A holder that is gone, or has not written its line yet, is looked at again: a program
+    // that only looks holds the lock for a moment.
+    const bool windowKnown = Alive(holder.pid) && holder.window != 0;
+    if (windowKnown || std::chrono::steady_clock::now() >= deadline) {
+      if (windowKnown && holder.window != kWindowWithoutId && RaiseWindowOf(holder.window)) {
+        std::fprintf(stderr, "crossword: the game is already open on %s; its window is brought to the front\n",
+                     progressPath.c_str());
+      } else {
+        std::fprintf(stderr, "crossword: the game is already open on %s\n", progressPath.c_str());
+        if (tellAlreadyOpen) tellAlreadyOpen();
+      }
+      return StartTurn::kHandedOver;
+    }
+    std::this_thread::sleep_for(kLookInterval);
+  }
+}
+
+}  // namespace crossword::sdl
