@@ -45,7 +45,8 @@ class FileSystem {
   // Makes what was written durable on the disk.
   virtual int Flush(Handle handle) = 0;
   virtual int Close(Handle handle) = 0;
-  // Puts `from` in the place of `to` in one step; a link at `to` is replaced, not followed.
+  // Puts `from` in the place of `to` in one step; where `from` was made by CreateTemporary for
+  // a link, the host may put it in the place of the link's target instead.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& name) = 0;
   // What is at `name` in place of a plain file; kUnknown for a plain file, for nothing, and

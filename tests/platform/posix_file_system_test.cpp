@@ -102,13 +102,47 @@ TEST_F(PosixFileSystemTest, SaveReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(line, "new");
 }
 
-TEST_F(PosixFileSystemTest, SaveReplacesASymbolicLinkNotItsTarget) {
-  WriteWholeFile(dir / "elsewhere", "precious");
-  std::filesystem::create_symlink(dir / "elsewhere", dir / "ruzud7.sav");
-  ASSERT_EQ(Save(service, dir / "ruzud7.sav", "saved"), 0);
-  EXPECT_EQ(ReadWholeFile(dir / "elsewhere"), "precious");
-  EXPECT_FALSE(std::filesystem::is_symlink(dir / "ruzud7.sav"));
-  EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), "saved");
+// A link is saved through to the file it leads to, replaced in that file's own folder; the
+// link stays a link, and nothing is left beside either.
+TEST_F(PosixFileSystemTest, SaveGoesThroughASymbolicLinkToItsTarget) {
+  struct Case {
+    const char* name;
+    std::string linkText;  // what the link holds, relative to the save's folder or absolute
+    std::string target;    // the file that must receive the save, under the test's folder
+    bool targetThere;
+  };
+  const Case cases[] = {
+      {"absolute", (dir.Path() / "synced/ruzud7.sav").string(), "synced/ruzud7.sav", true},
+      {"relative", "../synced/ruzud7.sav", "synced/ruzud7.sav", true},
+      {"to a link", "../synced/link.sav", "synced/ruzud7.sav", true},
+      {"to a file not there yet", "../synced/ruzud7.sav", "synced/ruzud7.sav", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir.Path() / "game");
+    fs::remove_all(dir.Path() / "synced");
+    fs::create_directories(dir.Path() / "game");
+    fs::create_directories(dir.Path() / "synced");
+    if (c.targetThere) WriteWholeFile(dir / c.target, "old");
+    fs::create_symlink("ruzud7.sav", dir.Path() / "synced/link.sav");
+    const std::string save = dir / "game/ruzud7.sav";
+    fs::create_symlink(c.linkText, save);
+    ASSERT_EQ(Save(service, save, "saved"), 0) << c.name;
+    EXPECT_EQ(ReadWholeFile(dir / c.target), "saved") << c.name;
+    EXPECT_TRUE(fs::is_symlink(save)) << c.name;
+    EXPECT_EQ(fs::read_symlink(save).string(), c.linkText) << c.name;
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "synced/link.sav")) << c.name;
+    EXPECT_EQ(EntriesIn(dir.Path() / "game"), 1U) << c.name;
+    EXPECT_EQ(EntriesIn(dir.Path() / "synced"), 2U) << c.name;
+  }
+}
+
+// A link whose target's folder is not there fails like any save, and the link is untouched.
+TEST_F(PosixFileSystemTest, ALinkIntoNoFolderFailsAndStays) {
+  const std::string save = dir / "ruzud7.sav";
+  fs::create_symlink(dir / "gone/ruzud7.sav", save);
+  EXPECT_EQ(Save(service, save, "saved"), file_error::kFileNotFound);
+  EXPECT_TRUE(fs::is_symlink(save));
+  EXPECT_EQ(EntriesIn(dir.Path()), 1U);
 }
 
 TEST_F(PosixFileSystemTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {

@@ -29,6 +29,24 @@ int CheckTarget(const std::string& target, int& mode) {
   return file_error::kNone;
 }
 
+constexpr int kMostLinks = 40;  // as many as the system follows in one path
+
+// Where a save of `path` writes: the file at the end of its symbolic links, which need not exist
+// yet; `path` itself when it is no link. A link that loops leaves the last link, which the
+// rename then fails on as the system would.
+std::string FollowLinks(std::string path) {
+  for (int i = 0; i < kMostLinks; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target[0] == '/' ? target : FolderOf(path) + target;
+  }
+  return path;
+}
+
 }  // namespace
 
 int PosixFileSystem::FailureNumber(int errnoValue) {
@@ -107,7 +125,10 @@ int PosixFileSystem::Read(Handle handle, char* buffer, std::size_t size, std::si
   }
 }
 
-int PosixFileSystem::CreateTemporary(const std::string& target, Handle& handle, std::string& name) {
+int PosixFileSystem::CreateTemporary(const std::string& link, Handle& handle, std::string& name) {
+  // A link is saved through, as editors do: its target is replaced in its own folder and the
+  // link stays as it is.
+  const std::string target = FollowLinks(link);
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(folder.size());
   int mode = -1;
@@ -126,12 +147,14 @@ int PosixFileSystem::CreateTemporary(const std::string& target, Handle& handle, 
   name = file.name;
   const std::lock_guard lock(guard_);
   locks_[file.name] = file.lock;
+  targets_[file.name] = target;
   return file_error::kNone;
 }
 
 void PosixFileSystem::ReleaseLock(const std::string& name) {
   const std::lock_guard lock(guard_);
   const auto held = locks_.find(name);
+  targets_.erase(name);
   if (held == locks_.end()) return;
   ::close(held->second);
   locks_.erase(held);
@@ -154,7 +177,12 @@ int PosixFileSystem::Flush(Handle handle) { return ::fsync(handle) == 0 ? file_e
 
 int PosixFileSystem::Close(Handle handle) { return ::close(handle) == 0 ? file_error::kNone : FailureNumber(errno); }
 
-int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+int PosixFileSystem::Rename(const std::string& from, const std::string& link) {
+  std::string to = link;
+  {
+    const std::lock_guard lock(guard_);
+    if (const auto target = targets_.find(from); target != targets_.end()) to = target->second;
+  }
   const int renamed = ::rename(from.c_str(), to.c_str());
   const int error = errno;
   // The temporary file's lock is held until here, so that no other save's clean-up takes it.

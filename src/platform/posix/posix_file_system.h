@@ -1,4 +1,5 @@
-// The file system of a POSIX host, with its failures mapped onto the game's failure numbers.
+// The file system of a POSIX host, with its failures mapped onto the game's failure numbers. A
+// file written through a symbolic link replaces the link's target, and the link stays.
 #pragma once
 
 #include <map>
@@ -34,9 +35,11 @@ class PosixFileSystem : public FileSystem {
  private:
   void ReleaseLock(const std::string& temporary);
 
-  // The lock of each temporary file this file system made and has not renamed or removed yet.
+  // The lock of each temporary file this file system made and has not renamed or removed yet,
+  // and the file it is to replace (a link's target, for a link).
   std::mutex guard_;
   std::map<std::string, int> locks_;
+  std::map<std::string, std::string> targets_;
 };
 
 }  // namespace crossword
