@@ -26,7 +26,17 @@ inline constexpr int kPathNotFound = 76;
 }  // namespace file_error
 
 // What stands at a file's name when it is no plain file, for the words of a failure's reason.
-enum class FileKind { kUnknown, kFolder, kNamedPipe, kDevice, kSocket, kLinkToNothing, kLinkLoop };
+// kOnReadOnlyFileSystem: a plain file, or none yet, on a file system mounted read-only.
+enum class FileKind {
+  kUnknown,
+  kFolder,
+  kNamedPipe,
+  kDevice,
+  kSocket,
+  kLinkToNothing,
+  kLinkLoop,
+  kOnReadOnlyFileSystem
+};
 
 class FileSystem {
  public:

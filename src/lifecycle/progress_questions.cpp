@@ -14,7 +14,8 @@ std::string_view InTheWay(FileKind kind) {
     case FileKind::kSocket: return "a socket is in the way";
     case FileKind::kLinkToNothing: return "it is a symbolic link to a file that does not exist";
     case FileKind::kLinkLoop: return "it is a symbolic link that leads round in a loop";
-    case FileKind::kUnknown: break;
+    case FileKind::kUnknown:
+    case FileKind::kOnReadOnlyFileSystem: break;
   }
   return "something other than a plain file is in the way";
 }
@@ -24,7 +25,8 @@ std::string_view InTheWay(FileKind kind) {
 std::string_view FailureReason(int failure, FileKind inTheWay) {
   switch (failure) {
     case file_error::kDiskFull: return "the disk is full";
-    case file_error::kPermissionDenied: return "permission denied";
+    case file_error::kPermissionDenied:
+      return inTheWay == FileKind::kOnReadOnlyFileSystem ? "a read-only file system" : "permission denied";
     case file_error::kDeviceIo: return "an input/output error of the disk";
     case file_error::kPathNotFound: return "the folder does not exist";
     case file_error::kTooManyFiles: return "too many open files";

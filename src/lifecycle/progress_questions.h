@@ -32,6 +32,11 @@ class ProgressQuestions {
   }
   // At start-up: the recovery copy `path` was damaged and has been removed.
   virtual void UnsavedLettersDamaged(const std::string& /*path*/) {}
+  // At start-up: the recovery copy `path` is damaged and could not be removed (`failure`).
+  virtual void UnsavedLettersDamagedKept(const std::string& /*path*/, int /*failure*/) {}
+  // The first time in a run that the recovery copy `path` could not be written (`failure`):
+  // the letters typed since the last save are not kept against an unasked end.
+  virtual void UnsavedLettersNotKept(const std::string& /*path*/, int /*failure*/) {}
 };
 
 // A failure number in plain words, such as "the disk is full"; a failure of something in the

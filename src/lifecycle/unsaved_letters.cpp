@@ -14,13 +14,25 @@ void Tell(Game& game, const std::string& what) {
   if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
 }
 
-void RemoveCopy(Game& game) {
+// Returns the failure, 0 when the copy is gone.
+int RemoveCopy(Game& game) {
   const std::string path = RecoveryPath(game);
-  const int error = game.files.Remove(path);
-  if (error != file_error::kNone && error != file_error::kFileNotFound) {
-    Tell(game, "could not remove " + path + ": " + std::string(FailureReason(error)));
+  int error = game.files.Remove(path);
+  if (error == file_error::kFileNotFound) error = file_error::kNone;
+  if (error != file_error::kNone) {
+    Tell(game, "could not remove " + path + ": " + std::string(FailureReason(error, game.files.KindAt(path))));
   }
   game.keptBoard.reset();
+  return error;
+}
+
+// Whether the copy on the disk still holds what this run last wrote: another program may have
+// removed or replaced it meanwhile.
+bool CopyStillThere(Game& game) {
+  InputFile file;
+  if (game.files.OpenForReading(RecoveryPath(game), file) != file_error::kNone) return false;
+  const ProgressLines read = ReadProgressLines(file);
+  return read.exact && read.board == *game.keptBoard;
 }
 
 }  // namespace
@@ -40,6 +52,8 @@ void KeepUnsavedLetters(Game& game) {
     if (game.keptBoard) RemoveCopy(game);
     return;
   }
+  // The copy is never trusted to be as it was written: one gone or changed is written again.
+  if (game.keptBoard && !CopyStillThere(game)) game.keptBoard.reset();
   if (!RecoveryCopyDue(game)) return;
   const SavedBoard board = BoardNow(game);
   const std::string path = RecoveryPath(game);
@@ -51,6 +65,7 @@ void KeepUnsavedLetters(Game& game) {
                    std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " + std::to_string(failure) +
                    ")");
     game.keepFailureTold = true;
+    if (game.questions != nullptr) game.questions->UnsavedLettersNotKept(path, failure);
   }
 }
 
@@ -87,9 +102,15 @@ void OfferUnsavedLetters(Game& game) {
   if (opened == file_error::kFileNotFound || opened == file_error::kPathNotFound) return;
   const ProgressLines read = opened == file_error::kNone ? ReadProgressLines(file) : ProgressLines{};
   if (opened != file_error::kNone || !read.exact) {
-    Tell(game, "the unsaved letters kept in " + path + " are damaged and were removed");
-    RemoveCopy(game);
-    if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
+    // The player is told only what was done: a copy that cannot be removed is still there.
+    const int removal = RemoveCopy(game);
+    if (removal == file_error::kNone) {
+      Tell(game, "the unsaved letters kept in " + path + " are damaged and were removed");
+      if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
+    } else {
+      Tell(game, "the unsaved letters kept in " + path + " are damaged and could not be removed");
+      if (game.questions != nullptr) game.questions->UnsavedLettersDamagedKept(path, removal);
+    }
     return;
   }
   const UnsavedLettersAnswer answer =

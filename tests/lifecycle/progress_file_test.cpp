@@ -384,6 +384,32 @@ TEST(UnreadableFileTest, IsToldAndReplacedOnlyWhenThePlayerSaysSo) {
   }
 }
 
+// A save refused by a file system mounted read-only says so, not "permission denied"; the kind
+// says nothing to any other failure.
+TEST(FailedSaveTest, AReadOnlyFileSystemIsToldAsSuch) {
+  struct Case {
+    int failure;
+    FileKind kind;
+    std::string words;
+  };
+  const Case cases[] = {
+      {file_error::kPermissionDenied, FileKind::kOnReadOnlyFileSystem, "a read-only file system (error 70)"},
+      {file_error::kPermissionDenied, FileKind::kUnknown, "permission denied (error 70)"},
+      {file_error::kDiskFull, FileKind::kOnReadOnlyFileSystem, "the disk is full (error 61)"},
+  };
+  for (const Case& c : cases) {
+    Resumed h(SaveFile(kCat, " 7 "));
+    std::ostringstream errors;
+    h.game.errorLog = &errors;
+    h.fs.failAt = Step::kCreateTemporary;
+    h.fs.failure = c.failure;
+    h.fs.kindAt = c.kind;
+    h.Text(" c").Keys({testing::kEscKey}).Text("y");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_NE(errors.str().find("could not save ruzud7.sav: " + c.words + "\n"), std::string::npos) << errors.str();
+  }
+}
+
 // Something in the place of the file is named for what it is, at the start and at a save.
 TEST(UnreadableFileTest, NamesWhatIsInTheWay) {
   struct Case {

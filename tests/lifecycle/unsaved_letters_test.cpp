@@ -43,6 +43,12 @@ struct Answers : ProgressQuestions {
     return answer;
   }
   void UnsavedLettersDamaged(const std::string& path) override { asked.push_back("damaged: " + path); }
+  void UnsavedLettersDamagedKept(const std::string& path, int failure) override {
+    asked.push_back("damaged, kept: " + path + " " + std::string(FailureReason(failure)));
+  }
+  void UnsavedLettersNotKept(const std::string& path, int failure) override {
+    asked.push_back("not kept: " + path + " " + std::string(FailureReason(failure)));
+  }
 };
 
 // A game whose host keeps unsaved letters, with the copy brought up to date at the first look
@@ -181,6 +187,64 @@ TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
             std::string::npos)
       << told;
   EXPECT_EQ(told.find("could not keep", told.find("could not keep") + 1), std::string::npos) << told;
+  // The player is told once too, with the reason in words.
+  EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"not kept: ruzud7.sav.unsaved the disk is full"});
+}
+
+// Another program removes or replaces the copy while the game runs: the game writes it again
+// on the timer and at a termination, never trusting its last write.
+TEST(RecoveryCopyTest, ACopyGoneOrChangedIsWrittenAgain) {
+  struct Case {
+    const char* name;
+    bool removed;  // else replaced by another board
+    bool terminated;
+  };
+  const Case cases[] = {
+      {"RemovedThenTimer", true, false},
+      {"ReplacedThenTimer", false, false},
+      {"RemovedThenTerminated", true, true},
+      {"ReplacedThenTerminated", false, true},
+  };
+  for (const Case& c : cases) {
+    Keeping kept;
+    kept.Text(" CAT");
+    kept.Run();
+    ASSERT_TRUE(kept.HasCopy()) << c.name;
+    const std::string written = kept.fs.files.at(kCopyName);
+    if (c.removed) {
+      kept.fs.files.erase(kCopyName);
+    } else {
+      kept.fs.files[kCopyName] = SaveFile("DOG", " 1 ");
+    }
+    if (c.terminated) {
+      // The run ends as RunGame ends it after a termination in play.
+      kept.Continue({kTerminate});
+      ASSERT_TRUE(EndRequested(kept.game)) << c.name;
+      EndGame(kept.game);
+    } else {
+      // The timer's look for a key with nothing changed.
+      UnsavedLettersWait(kept.game);
+      KeepUnsavedLetters(kept.game);
+    }
+    ASSERT_TRUE(kept.HasCopy()) << c.name;
+    EXPECT_EQ(kept.fs.files.at(kCopyName), written) << c.name;
+  }
+}
+
+TEST(RestoreTest, ADamagedCopyThatCannotBeRemovedIsNotSaidToBe) {
+  Keeping kept(kNever);
+  kept.fs.files[kSaveFileName] = SaveFile("DOG", " 1 ");
+  kept.fs.files[kCopyName] = "damaged";
+  kept.fs.failAt = Step::kRemove;
+  kept.fs.failure = file_error::kPermissionDenied;
+  kept.Text(" ");
+  kept.Run();
+  EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"damaged, kept: ruzud7.sav.unsaved permission denied"});
+  const std::string told = kept.errors.str();
+  EXPECT_EQ(told.find("were removed"), std::string::npos) << told;
+  EXPECT_NE(told.find("are damaged and could not be removed"), std::string::npos) << told;
+  EXPECT_TRUE(kept.HasCopy());
+  EXPECT_TRUE(ContinuePromptShown(kept.display));
 }
 
 TEST(RestoreTest, RestoreGivesTheCopysBoardAndDiscardTheSavedGame) {

@@ -61,6 +61,19 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "Letters typed after the last save were kept when the game ended without asking",
        {"Restore them", "Discard them"}},
       {UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"), "/d/ruzud7.sav.unsaved", "is damaged", {"OK"}},
+      {UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPathFileAccess, FileKind::kFolder),
+       "/d/ruzud7.sav.unsaved",
+       "could not be removed.\nThe reason: a folder is in the way.",
+       {"OK"}},
+      {UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kDiskFull),
+       "/d/ruzud7.sav.unsaved",
+       "Letters typed since the last save are not kept against an unasked end: the disk is full.",
+       {"OK"}},
+      {UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPathFileAccess, FileKind::kFolder),
+       "/d/ruzud7.sav.unsaved",
+       "not kept against an unasked end: a folder is in the way.",
+       {"OK"}},
+      {AlreadyOpenDialog("/d/ruzud7.sav"), "/d/ruzud7.sav", "already open in another window", {"OK"}},
   };
   for (const Case& c : cases) {
     EXPECT_NE(c.text.message.find(c.path + "\n"), std::string::npos) << c.text.message;

@@ -12,7 +12,7 @@ namespace crossword::testing {
 
 class FakeFileSystem : public FileSystem {
  public:
-  enum class Step { kNone, kOpenForReading, kRead, kCreateTemporary, kWrite, kFlush, kClose, kRename };
+  enum class Step { kNone, kOpenForReading, kRead, kCreateTemporary, kWrite, kFlush, kClose, kRename, kRemove };
 
   std::map<std::string, std::string> files;
   Step failAt = Step::kNone;
@@ -67,6 +67,7 @@ class FakeFileSystem : public FileSystem {
   }
   FileKind KindAt(const std::string& /*name*/) override { return kindAt; }
   int Remove(const std::string& name) override {
+    if (Fails(Step::kRemove)) return failure;
     return files.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;
   }
 
@@ -102,6 +103,7 @@ inline std::string StepName(FakeFileSystem::Step step) {
     case FakeFileSystem::Step::kFlush: return "Flush";
     case FakeFileSystem::Step::kClose: return "Close";
     case FakeFileSystem::Step::kRename: return "Rename";
+    case FakeFileSystem::Step::kRemove: return "Remove";
   }
   return "Unknown";
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,7 +76,11 @@ int PosixFileSystem::FailureNumber(int errnoValue) {
 
 FileKind PosixFileSystem::KindOf(const std::string& name) {
   struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) return FileKind::kUnknown;
+  // A save writes beside the file its links lead to: that folder's file system counts.
+  const std::string folder = FolderOf(FollowLinks(name));
+  struct statvfs fs {};
+  const bool readOnly = ::statvfs(folder.empty() ? "." : folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+  if (::lstat(name.c_str(), &st) != 0) return readOnly ? FileKind::kOnReadOnlyFileSystem : FileKind::kUnknown;
   if (S_ISLNK(st.st_mode) && ::stat(name.c_str(), &st) != 0) {
     if (errno == ELOOP) return FileKind::kLinkLoop;
     return errno == ENOENT ? FileKind::kLinkToNothing : FileKind::kUnknown;
@@ -84,7 +89,7 @@ FileKind PosixFileSystem::KindOf(const std::string& name) {
   if (S_ISFIFO(st.st_mode)) return FileKind::kNamedPipe;
   if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileKind::kDevice;
   if (S_ISSOCK(st.st_mode)) return FileKind::kSocket;
-  return FileKind::kUnknown;
+  return readOnly ? FileKind::kOnReadOnlyFileSystem : FileKind::kUnknown;
 }
 
 FileKind PosixFileSystem::KindAt(const std::string& name) { return KindOf(name); }

@@ -67,6 +67,22 @@ DialogText UnsavedLettersDamagedDialog(const std::string& path) {
           {"OK"}};
 }
 
+DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
+  return {"Crossword: the letters kept are damaged",
+          "Letters typed after the last save were kept in\n" + FullPath(path) +
+              "\nbut that file is damaged, and it could not be removed.\nThe reason: " +
+              std::string(FailureReason(failure, inTheWay)) + ".\n\nThe saved game is as it was.",
+          {"OK"}};
+}
+
+DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
+  return {"Crossword: the letters typed are not kept",
+          "Letters typed since the last save are not kept against an unasked end: " +
+              std::string(FailureReason(failure, inTheWay)) + ".\nThey would be kept in\n" + FullPath(path) +
+              "\n\nThe game plays on; Y at the end saves them as always.",
+          {"OK"}};
+}
+
 DialogText AlreadyOpenDialog(const std::string& path) {
   return {"Crossword: the game is already open",
           "The game is already open in another window, on the saved game in\n" + FullPath(path) +
@@ -136,6 +152,14 @@ UnsavedLettersAnswer ProgressDialogs::UnsavedLettersFound(const std::string& pat
 
 void ProgressDialogs::UnsavedLettersDamaged(const std::string& path) {
   Show(UnsavedLettersDamagedDialog(path), SDL_MESSAGEBOX_WARNING);
+}
+
+void ProgressDialogs::UnsavedLettersDamagedKept(const std::string& path, int failure) {
+  Show(UnsavedLettersDamagedKeptDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_WARNING);
+}
+
+void ProgressDialogs::UnsavedLettersNotKept(const std::string& path, int failure) {
+  Show(UnsavedLettersNotKeptDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_WARNING);
 }
 
 void ProgressDialogs::AlreadyOpen(const std::string& path) {

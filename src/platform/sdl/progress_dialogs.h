@@ -28,6 +28,9 @@ DialogText UnreadableDialog(const std::string& path, int failure, FileKind inThe
 DialogText ReplaceUnreadableDialog(const std::string& path);
 DialogText UnsavedLettersFoundDialog(const std::string& path);
 DialogText UnsavedLettersDamagedDialog(const std::string& path);
+DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure,
+                                           FileKind inTheWay = FileKind::kUnknown);
+DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText AlreadyOpenDialog(const std::string& path);
 
 class ProgressDialogs : public ProgressQuestions {
@@ -50,6 +53,8 @@ class ProgressDialogs : public ProgressQuestions {
   bool ReplaceUnreadable(const std::string& path) override;
   UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override;
   void UnsavedLettersDamaged(const std::string& path) override;
+  void UnsavedLettersDamagedKept(const std::string& path, int failure) override;
+  void UnsavedLettersNotKept(const std::string& path, int failure) override;
   // A second start on `path`, whose game's window cannot be brought to the front.
   void AlreadyOpen(const std::string& path);
 
