@@ -6,6 +6,7 @@
 #include "board/notice_panel.h"
 #include "data/lifecycle_texts.h"
 #include "lifecycle/progress_questions.h"
+#include "lifecycle/progress_watch.h"
 #include "lifecycle/prompt.h"
 #include "play/cursor.h"
 #include "play/screen_observer.h"
@@ -197,10 +198,11 @@ void LoadProgress(Game& game) {
   if (game.restoredBoard) {
     RestoreUnsavedLetters(game);
     TellHappened(game.observer, GameEvent::kRestored);
-    return;
+  } else {
+    ReadAndOfferProgress(game);
+    game.savedLetters = game.board.letters;
   }
-  ReadAndOfferProgress(game);
-  game.savedLetters = game.board.letters;
+  if (game.watch != nullptr) game.watch->Seen(game.progressPath);
 }
 
 void AskContinueOrRenew(Game& game) {
@@ -226,10 +228,15 @@ void SaveProgress(Game& game) {
     Tell(game, "not saved: " + game.progressPath + " could not be read at the start and is kept as it is");
     return;
   }
+  if (game.watch != nullptr && game.watch->BeforeReplacing(game.progressPath) == ChangedFileAnswer::kLeave) {
+    Tell(game, "not saved: " + game.progressPath + " was changed by another program and is kept as it is");
+    return;
+  }
   for (;;) {
     const int failure = WriteProgressFile(game, game.progressPath, {game.board.letters, game.board.cursorCell});
     if (failure == file_error::kNone) {
       game.savedLetters = game.board.letters;
+      if (game.watch != nullptr) game.watch->Seen(game.progressPath);
       TellHappened(game.observer, GameEvent::kSaved);
       return;
     }

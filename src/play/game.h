@@ -19,6 +19,7 @@
 namespace crossword {
 
 class ProgressQuestions;
+class ProgressWatch;
 class ScreenObserver;
 
 inline constexpr int kClueCount = 29;
@@ -60,6 +61,9 @@ struct Game {
   // Whom to ask when the progress file fails; none: a failed save is given up, an unreadable
   // saved game is kept.
   ProgressQuestions* questions = nullptr;
+  // Told when the progress file was read or written, and asked before a save replaces it;
+  // none: a save replaces whatever is there.
+  ProgressWatch* watch = nullptr;
   // The failure number of a progress file that was there at start-up but could not be read.
   int unreadableProgress = 0;
   // Told of each screen and board key, for the words beside the picture; none: no one is told.

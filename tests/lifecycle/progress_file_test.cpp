@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "lifecycle/progress_questions.h"
+#include "lifecycle/progress_watch.h"
 #include "support/display_fixture.h"
 #include "support/game_harness.h"
 #include "support/screen_facts.h"
@@ -436,6 +438,47 @@ TEST(UnreadableFileTest, NamesWhatIsInTheWay) {
       EXPECT_EQ(h.Run(), 0);
       EXPECT_NE(errors.str().find(": " + c.words + " (error 75)\n"), std::string::npos) << errors.str();
     }
+  }
+}
+
+// The host's watch over the file: told of the load and of each save, asked before each save.
+struct WatchLog : ProgressWatch {
+  ChangedFileAnswer answer = ChangedFileAnswer::kReplace;
+  FakeFileSystem* fs = nullptr;
+  std::vector<std::string> calls;
+  void Seen(const std::string& path) override {
+    const auto file = fs->files.find(path);
+    calls.push_back("seen " + path + (file == fs->files.end() ? " (none)" : " " + file->second.substr(0, 3)));
+  }
+  ChangedFileAnswer BeforeReplacing(const std::string& path) override {
+    calls.push_back("before " + path);
+    return answer;
+  }
+};
+
+TEST(ProgressWatchTest, IsToldOfTheLoadAndEachSaveAndCanKeepTheFile) {
+  struct Case {
+    ChangedFileAnswer answer;
+    bool saved;
+  };
+  const Case cases[] = {
+      {ChangedFileAnswer::kReplace, true}, {ChangedFileAnswer::kKeepBoth, true}, {ChangedFileAnswer::kLeave, false}};
+  for (const Case& c : cases) {
+    Resumed h(SaveFile(kCat, " 1 "));
+    WatchLog watch;
+    watch.fs = &h.fs;
+    watch.answer = c.answer;
+    h.game.watch = &watch;
+    std::ostringstream errors;
+    h.game.errorLog = &errors;
+    h.Text(" cX").Keys({testing::kEscKey}).Text("y");
+    EXPECT_EQ(h.Run(), 0);
+    std::vector<std::string> expected{"seen ruzud7.sav CAT", "before ruzud7.sav"};
+    if (c.saved) expected.push_back("seen ruzud7.sav XAT");
+    EXPECT_EQ(watch.calls, expected);
+    EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 3), c.saved ? "XAT" : "CAT");
+    EXPECT_EQ(errors.str().find("was changed by another program and is kept as it is") != std::string::npos, !c.saved)
+        << errors.str();
   }
 }
 

@@ -74,6 +74,12 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "not kept against an unasked end: a folder is in the way.",
        {"OK"}},
       {AlreadyOpenDialog("/d/ruzud7.sav"), "/d/ruzud7.sav", "already open in another window", {"OK"}},
+      {ChangedUnderneathDialog(
+           {"/d/ruzud7.sav", "Saturday 26 December 2026 at 10:45:12", "/d/ruzud7-changed-20261226-104512.sav"}),
+       "/d/ruzud7.sav",
+       "changed by another program on Saturday 26 December 2026 at 10:45:12,\nafter this game loaded or last saved "
+       "it.\n\nKeep both: the other game is kept as\n/d/ruzud7-changed-20261226-104512.sav\n",
+       {"Keep both", "Replace it"}},
   };
   for (const Case& c : cases) {
     EXPECT_NE(c.text.message.find(c.path + "\n"), std::string::npos) << c.text.message;
@@ -111,6 +117,37 @@ TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) 
     EXPECT_EQ(dialogs.UnsavedLettersFound("/d/ruzud7.sav.unsaved"), c.answer) << c.pressed << " " << c.shown;
     EXPECT_EQ(escapeButtons, 0U) << "Esc presses no button";
     EXPECT_EQ(returnButtons, 1U) << "Enter restores";
+  }
+}
+
+// Only the Replace button replaces the other game's file: Enter, a closed box and a box that
+// cannot be shown keep both.
+TEST(SdlProgressDialogsTest, AChangedFileIsKeptUnlessThePlayerReplacesIt) {
+  struct Case {
+    int pressed;  // -1: the box closed without a button
+    int shown;    // not 0: the box could not be shown
+    ChangedFileAnswer answer;
+  };
+  const Case cases[] = {
+      {0, 0, ChangedFileAnswer::kKeepBoth},
+      {1, 0, ChangedFileAnswer::kReplace},
+      {-1, 0, ChangedFileAnswer::kKeepBoth},
+      {-1, -1, ChangedFileAnswer::kKeepBoth},
+  };
+  for (const Case& c : cases) {
+    Uint32 escapeButtons = 0, returnButtons = 0;
+    ProgressDialogs dialogs(nullptr, nullptr, [&](const SDL_MessageBoxData* data, int* pressed) {
+      for (int i = 0; i < data->numbuttons; ++i) {
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) escapeButtons |= 1U << i;
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) != 0) returnButtons |= 1U << i;
+      }
+      *pressed = c.pressed;
+      return c.shown;
+    });
+    EXPECT_EQ(dialogs.ChangedUnderneath({"/d/ruzud7.sav", "then", "/d/aside.sav"}), c.answer)
+        << c.pressed << " " << c.shown;
+    EXPECT_EQ(escapeButtons, 0U) << "Esc presses no button";
+    EXPECT_EQ(returnButtons, 1U) << "Enter keeps both";
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/headless/replay_host.h"
 #include "platform/headless/replay_tokens.h"
 #include "platform/headless/run_report.h"
+#include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
 #include "play/game.h"
@@ -76,6 +77,14 @@ int main(int argc, char** argv) {
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   Game game{display, keyboard, files};
+  // With no one to ask, a save replaces what is there, and says so when that is not what this
+  // run loaded.
+  FileChangeWatch watch([](const ChangedFile& changed) {
+    std::fprintf(stderr, "crossword-replay: %s was changed by another program on %s; replaced all the same\n",
+                 changed.path.c_str(), changed.changedAt.c_str());
+    return ChangedFileAnswer::kReplace;
+  });
+  game.watch = &watch;
   std::optional<replay::NarrationFile> narrationFile;
   std::optional<Narration> narration;
   if (!options->narrationFile.empty()) {

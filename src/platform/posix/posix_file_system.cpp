@@ -30,24 +30,6 @@ int CheckTarget(const std::string& target, int& mode) {
   return file_error::kNone;
 }
 
-constexpr int kMostLinks = 40;  // as many as the system follows in one path
-
-// Where a save of `path` writes: the file at the end of its symbolic links, which need not exist
-// yet; `path` itself when it is no link. A link that loops leaves the last link, which the
-// rename then fails on as the system would.
-std::string FollowLinks(std::string path) {
-  for (int i = 0; i < kMostLinks; ++i) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
-    target.resize(static_cast<std::size_t>(n));
-    path = target[0] == '/' ? target : FolderOf(path) + target;
-  }
-  return path;
-}
-
 }  // namespace
 
 int PosixFileSystem::FailureNumber(int errnoValue) {

@@ -15,6 +15,7 @@ namespace crossword {
 namespace {
 
 constexpr int kMaxAttempts = 100;
+constexpr int kMostLinks = 40;  // as many as the system follows in one path
 
 bool AllOf(std::string_view text, bool (*is)(char)) {
   if (text.empty()) return false;
@@ -37,6 +38,19 @@ bool IsTail(std::string_view tail) {
 }
 
 }  // namespace
+
+std::string FollowLinks(std::string path) {
+  for (int i = 0; i < kMostLinks; ++i) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target[0] == '/' ? target : FolderOf(path) + target;
+  }
+  return path;
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -33,6 +33,11 @@ void RemoveStaleTemporaries(const std::string& folder, bool (*matches)(std::stri
 // Removes the temporary files that killed writes of `target` left beside it.
 void RemoveLeftWrites(const std::string& target);
 
+// Where a save of `path` writes: the file at the end of its symbolic links, which need not exist
+// yet; `path` itself when it is no link. A link that loops leaves the last link, which the
+// rename then fails on as the system would.
+std::string FollowLinks(std::string path);
+
 // The folder part of `path` with its slash, or "" for a path without one.
 std::string FolderOf(const std::string& path);
 

@@ -90,6 +90,20 @@ DialogText AlreadyOpenDialog(const std::string& path) {
           {"OK"}};
 }
 
+DialogText ChangedUnderneathDialog(const ChangedFile& changed) {
+  return {"Crossword: the saved game was changed",
+          "The saved game in\n" + FullPath(changed.path) + "\nwas changed by another program on " + changed.changedAt +
+              ",\nafter this game loaded or last saved it.\n\nKeep both: the other game is kept as\n" +
+              FullPath(changed.aside) +
+              "\nand this game is saved in its place.\nReplace it: this game is saved over the other, whose letters "
+              "are lost.",
+          {"Keep both", "Replace it"},
+          // Esc must not be the answer that throws the other game's letters away, and a dialog
+          // closed without an answer keeps both.
+          false,
+          0};
+}
+
 void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter) {
   repeatKey_.Stop();
   if (speech_ == nullptr) return;
@@ -160,6 +174,12 @@ void ProgressDialogs::UnsavedLettersDamagedKept(const std::string& path, int fai
 
 void ProgressDialogs::UnsavedLettersNotKept(const std::string& path, int failure) {
   Show(UnsavedLettersNotKeptDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_WARNING);
+}
+
+ChangedFileAnswer ProgressDialogs::ChangedUnderneath(const ChangedFile& changed) {
+  const std::optional<std::size_t> pressed = Show(ChangedUnderneathDialog(changed), SDL_MESSAGEBOX_WARNING);
+  if (pressed == 1) return ChangedFileAnswer::kReplace;
+  return TerminateSignalArrived() ? ChangedFileAnswer::kLeave : ChangedFileAnswer::kKeepBoth;
 }
 
 void ProgressDialogs::AlreadyOpen(const std::string& path) {

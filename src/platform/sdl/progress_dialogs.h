@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "lifecycle/progress_questions.h"
+#include "lifecycle/progress_watch.h"
 #include "narration/narration.h"
+#include "platform/posix/file_change_watch.h"
 #include "platform/sdl/dialog_presenter.h"
 #include "platform/sdl/dialog_repeat_key.h"
 #include "platform/sdl/dialog_text.h"
@@ -32,6 +34,7 @@ DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure,
                                            FileKind inTheWay = FileKind::kUnknown);
 DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText AlreadyOpenDialog(const std::string& path);
+DialogText ChangedUnderneathDialog(const ChangedFile& changed);
 
 class ProgressDialogs : public ProgressQuestions {
  public:
@@ -57,6 +60,10 @@ class ProgressDialogs : public ProgressQuestions {
   void UnsavedLettersNotKept(const std::string& path, int failure) override;
   // A second start on `path`, whose game's window cannot be brought to the front.
   void AlreadyOpen(const std::string& path);
+  // At Y, when another program changed the progress file since this game loaded or saved it.
+  // Keep both is the answer unless the player presses Replace it; a run that is ending saves
+  // nothing.
+  ChangedFileAnswer ChangedUnderneath(const ChangedFile& changed);
 
  private:
   // The index of the button pressed; none when the box cannot be shown, is closed without a

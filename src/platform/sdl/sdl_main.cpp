@@ -22,6 +22,7 @@
 #include "display/file_service.h"
 #include "display/keyboard.h"
 #include "lifecycle/unsaved_letters.h"
+#include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
 #include "platform/posix/temporary_file.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
   Game game{display, keyboard, files};
   game.progressPath = progressPath;
   game.questions = &dialogs;
+  FileChangeWatch watch([&dialogs](const ChangedFile& changed) { return dialogs.ChangedUnderneath(changed); });
+  game.watch = &watch;
   // The window can ask about letters kept from a run that ended without asking.
   game.keepsUnsavedLetters = true;
   // Without speech-dispatcher the game plays as without --speak.
