@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/sdl/exit_signals.h"
 #include "platform/sdl/raise_window.h"
 
 namespace crossword::sdl {
@@ -47,6 +48,8 @@ StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const st
       }
       return StartTurn::kHandedOver;
     }
+    // A start asked to end while it waits plays nothing.
+    if (TerminateSignalArrived()) return StartTurn::kHandedOver;
     std::this_thread::sleep_for(kLookInterval);
   }
 }

@@ -1,0 +1,457 @@
+#!/usr/bin/env bash
+# One game per progress file, end to end, with real windows in an X server of its own under a
+# window manager: a second start hands over to the running game, a running game's recovery copy
+# is never offered to another, a file changed underneath is kept, no dialog outlives a game
+# killed hard, simultaneous menu starts move the old file once, links are saved through, and a
+# signal at the very start ends the run as one at the title page does.
+#
+#   one_game_test.sh CROSSWORD CROSSWORD_REPLAY
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
+set -euo pipefail
+
+readonly SKIPPED=77
+crossword=$(realpath "$1")
+replay=$(realpath "$2")
+
+# Hang guards: what is awaited comes in well under a second on an idle machine.
+readonly WINDOW_TIMEOUT=20
+readonly END_TIMEOUT=10
+readonly COPY_TIMEOUT=10
+readonly TITLE='^DAVENFOLD Crossword$'
+# Rounds of simultaneous menu starts, and starts in each.
+readonly MENU_ROUNDS=${CROSSWORD_MENU_ROUNDS:-20}
+readonly MENU_STARTS=10
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool xwininfo openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (tools/ensure_packages.sh lists the test packages)"
+    exit "$SKIPPED"
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+started=()
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+start_private_xvfb "$work"
+DISPLAY=$xvfb_display
+export DISPLAY
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME
+echo "X server on $DISPLAY"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+# Starts the game in DIR (ENV=VALUE... before "--", arguments after); sets `pid`.
+start() { # start DIR [ENV=VALUE...] -- [ARG...]
+  local dir=$1 environment=()
+  shift
+  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+  shift
+  mkdir -p "$dir"
+  (cd "$dir" && exec env "${environment[@]}" "$crossword" "$@" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
+  pid=$!
+  started+=("$pid")
+}
+
+# Whether PID runs: an ended program is a zombie until it is waited for.
+running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
+  [ -n "$state" ] && [ "$state" != "Z" ]
+}
+
+# The game window of PID, once it shows; sets `window`.
+await_window() { # await_window NAME PID
+  window=""
+  local deadline=$((SECONDS + WINDOW_TIMEOUT))
+  while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    running "$2" || fail "$1: the game ended instead of showing its window ($(cat "$work"/*/stderr 2>/dev/null | tail -n 3))"
+    window=$(xdotool search --onlyvisible --pid "$2" --name "$TITLE" 2>/dev/null | head -n1) || true
+    [ -n "$window" ] || sleep 0.05
+  done
+  [ -n "$window" ] || fail "$1: no window appeared"
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
+
+# Waits for PID to end and checks its exit status.
+await_end() { # await_end NAME PID [STATUS]
+  local deadline=$((SECONDS + END_TIMEOUT)) status
+  while running "$2" && [ "$SECONDS" -le "$deadline" ]; do sleep 0.02; done
+  running "$2" && fail "$1: the program is still running after $END_TIMEOUT s"
+  set +e
+  wait "$2"
+  status=$?
+  set -e
+  [ "$status" -eq "${3:-0}" ] || fail "$1: exit status $status, not ${3:-0}"
+}
+
+# Whether a window whose title starts with TITLE is on the screen. The tree is read whole first:
+# grep -q ending early would make the pipe fail.
+on_screen() { # on_screen TITLE
+  local tree
+  tree=$(xwininfo -root -tree)
+  grep -q "\"$1" <<<"$tree"
+}
+
+await_dialog() { # await_dialog NAME TITLE PID
+  local deadline=$((SECONDS + WINDOW_TIMEOUT))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    on_screen "$2" && return 0
+    running "$3" || fail "$1: the program ended instead of showing \"$2\""
+    sleep 0.05
+  done
+  fail "$1: no dialog \"$2\" ($(xwininfo -root -tree | grep -o "\"Crossword[^\"]*\"" | head -n 3))"
+}
+
+await_file() { # await_file NAME PATH
+  local deadline=$((SECONDS + COPY_TIMEOUT))
+  while [ ! -e "$2" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+  [ -e "$2" ] || fail "$1: no $2"
+}
+
+game_windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
+
+# Every process below PID, from the kernel's parent links.
+descendants() { # descendants PID
+  local parent child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# The progress file crossword-replay writes for KEYS typed after the title key, with Esc and Y;
+# FROM is a progress file to start from (or "").
+replay_save() { # replay_save NAME FROM KEY...
+  local dir="$work/expected-$1" from=$2
+  shift 2
+  mkdir -p "$dir"
+  [ -z "$from" ] || cp "$from" "$dir/ruzud7.sav"
+  (cd "$dir" && "$replay" --out "$dir" Space "$@" Esc Y >/dev/null)
+  echo "$dir/ruzud7.sav"
+}
+
+# Keys, with time for the game to take each.
+keys() { # keys KEY...
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+}
+
+expected_qw=$(replay_save qw "" q Right w)
+expected_cat=$(replay_save cat "" c a t)
+expected_dog=$(replay_save dog "" d o g)
+
+# --- A second start on the same folder hands over to the first and plays nothing; replay
+# refuses beside it; the first's live copy is offered by no other start and outlives a kill -9. ---
+echo "two windows on one folder:"
+dir="$work/two"
+start "$dir" --
+first=$pid
+await_window "first" "$first"
+first_window=$window
+keys space q Right w
+await_file "first's copy" "$dir/ruzud7.sav.unsaved"
+cmp -s "$dir/ruzud7.sav.unsaved" "$expected_qw" || fail "the first's copy does not hold its letters"
+cp "$dir/ruzud7.sav.unsaved" "$work/two-copy.before"
+# Out of sight, so that the second start has something to bring back.
+xdotool windowminimize --sync "$first_window"
+start_ns=$(date +%s%N)
+start "$dir" --
+second=$pid
+await_end "second start" "$second" 0
+echo "  the second start ended with status 0 after $((($(date +%s%N) - start_ns) / 1000000)) ms"
+grep -q "already open" "$dir/stderr" || fail "second start: stderr says $(cat "$dir/stderr")"
+[ "$(game_windows)" -eq 1 ] || fail "second start: $(game_windows) game windows"
+active=""
+for _ in $(seq 100); do
+  active=$(xdotool getactivewindow 2>/dev/null) || true
+  [ "$active" = "$first_window" ] && break
+  sleep 0.05
+done
+[ "$active" = "$first_window" ] || fail "second start: the active window is $active, not the first game's $first_window"
+echo "  one game window, the first, which is the active window again"
+set +e
+(cd "$dir" && "$replay" --out "$work/two-replay" Space x Esc Y >/dev/null 2>"$work/two-replay.err")
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "replay beside the window: status $status, not 1"
+grep -q "a game in a window is running on ruzud7.sav" "$work/two-replay.err" ||
+  fail "replay beside the window: stderr says $(cat "$work/two-replay.err")"
+echo "  crossword-replay refused with status 1: $(cat "$work/two-replay.err")"
+cmp -s "$dir/ruzud7.sav.unsaved" "$work/two-copy.before" || fail "the first's copy changed"
+[ ! -e "$dir/ruzud7.sav" ] || fail "a progress file was written"
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+cmp -s "$dir/ruzud7.sav.unsaved" "$expected_qw" || fail "after kill -9 the copy does not hold the first's letters"
+start "$dir" --
+third=$pid
+await_dialog "the next start ($dir/stderr)" "Crossword: restore the letters not saved?" "$third"
+xdotool key Return
+await_window "the next start" "$third"
+keys space Escape y space
+await_end "the next start" "$third" 0
+cmp -s "$dir/ruzud7.sav" "$expected_qw" || fail "Restore did not give the first's letters exactly"
+[ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "the copy is still there after the save"
+echo "  after kill -9 the next start offered the first's letters; Restore and Y saved them exactly"
+
+# --- The progress file changed under a running game: Y asks, Enter keeps both. ---
+echo "a file changed underneath:"
+dir="$work/changed"
+mkdir -p "$dir"
+cp "$expected_cat" "$dir/ruzud7.sav"
+expected_mine=$(replay_save changed-mine "$expected_cat" C x)
+start "$dir" --
+game=$pid
+await_window "changed" "$game"
+keys space c x
+# Another game saves meanwhile, as a save does: a new file renamed into place.
+cp "$expected_dog" "$dir/.other.tmp"
+mv "$dir/.other.tmp" "$dir/ruzud7.sav"
+keys Escape y
+await_dialog "changed" "Crossword: the saved game was changed" "$game"
+grep -q "was changed by another program" "$dir/stderr" && fail "changed: told as not saved before an answer"
+xdotool key Return
+await_window "changed" "$game"
+xdotool key space
+await_end "changed" "$game" 0
+cmp -s "$dir/ruzud7.sav" "$expected_mine" || fail "changed: this game's letters were not saved"
+mapfile -t asides < <(find "$dir" -name 'ruzud7-changed-*.sav')
+[ "${#asides[@]}" -eq 1 ] || fail "changed: ${#asides[@]} files kept aside"
+cmp -s "${asides[0]}" "$expected_dog" || fail "changed: the other game's file was not kept as it was"
+echo "  both kept: ruzud7.sav has this game's letters, $(basename "${asides[0]}") the other's"
+
+# --- kill -9 of the game at each kind of dialog: no process of it and no window stays. ---
+# Brings a game in DIR to the dialog KIND, with PID in `pid`.
+to_dialog() { # to_dialog KIND DIR
+  local kind=$1 dir=$2
+  mkdir -p "$dir"
+  case "$kind" in
+    restore) cp "$expected_qw" "$dir/ruzud7.sav.unsaved" ;;
+    unreadable | replace) mkdir -p "$dir/ruzud7.sav" ;;
+    failed-save) cp "$expected_cat" "$dir/ruzud7.sav" && chmod 444 "$dir/ruzud7.sav" ;;
+    changed) cp "$expected_cat" "$dir/ruzud7.sav" ;;
+    damaged-kept) mkdir -p "$dir/ruzud7.sav.unsaved" ;;
+  esac
+  start "$dir" --
+  case "$kind" in
+    restore) await_dialog "$kind" "Crossword: restore the letters not saved?" "$pid" ;;
+    unreadable)
+      await_window "$kind" "$pid"
+      keys space
+      await_dialog "$kind" "Crossword: the saved game cannot be read" "$pid"
+      ;;
+    damaged-kept) await_dialog "$kind" "Crossword: the letters kept are damaged" "$pid" ;;
+    replace)
+      await_window "$kind" "$pid"
+      keys space
+      await_dialog "$kind" "Crossword: the saved game cannot be read" "$pid"
+      xdotool key Return
+      await_window "$kind" "$pid"
+      keys q Escape y
+      await_dialog "$kind" "Crossword: replace the saved game?" "$pid"
+      ;;
+    failed-save)
+      await_window "$kind" "$pid"
+      keys space c q Escape y
+      await_dialog "$kind" "Crossword: the game was not saved" "$pid"
+      ;;
+    changed)
+      await_window "$kind" "$pid"
+      keys space c q
+      cp "$expected_dog" "$dir/ruzud7.sav"
+      keys Escape y
+      await_dialog "$kind" "Crossword: the saved game was changed" "$pid"
+      ;;
+  esac
+}
+for kind in restore unreadable damaged-kept replace failed-save changed; do
+  to_dialog "$kind" "$work/kill-$kind"
+  mapfile -t tree < <(descendants "$pid")
+  [ "${#tree[@]}" -ge 1 ] || fail "kill -9 at $kind: no process shows the dialog"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  deadline=$((SECONDS + END_TIMEOUT))
+  for child in "${tree[@]}"; do
+    while running "$child" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
+    running "$child" && fail "kill -9 at $kind: process $child of the game is still running"
+  done
+  while on_screen "Crossword: " && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
+  on_screen "Crossword: " && fail "kill -9 at $kind: the dialog is still on the screen"
+  [ "$(game_windows)" -eq 0 ] || fail "kill -9 at $kind: a game window is still on the screen"
+  echo "  kill -9 at the $kind dialog: its ${#tree[@]} process(es) and the dialog went with the game"
+done
+
+# --- A damaged copy that cannot be removed is not said to be, and a copy that cannot be
+# written is told once. ---
+echo "a folder in the way of the copy:"
+dir="$work/copy-blocked"
+mkdir -p "$dir/ruzud7.sav.unsaved"
+start "$dir" --
+game=$pid
+await_dialog "copy blocked" "Crossword: the letters kept are damaged" "$game"
+grep -q "damaged and could not be removed" "$dir/stderr" || fail "copy blocked: stderr says $(cat "$dir/stderr")"
+grep -q "were removed" "$dir/stderr" && fail "copy blocked: told as removed"
+xdotool key Return
+await_window "copy blocked" "$game"
+keys space q
+await_dialog "copy blocked" "Crossword: the letters typed are not kept" "$game"
+xdotool key Return
+await_window "copy blocked" "$game"
+keys w
+# The copy is due 2 s after this change; a second dialog would come then.
+sleep 3
+on_screen "Crossword: the letters typed" && fail "copy blocked: told a second time"
+[ "$(grep -c "could not keep the unsaved letters" "$dir/stderr")" -eq 1 ] || fail "copy blocked: stderr: $(cat "$dir/stderr")"
+kill -TERM "$game"
+await_end "copy blocked" "$game" 0
+echo "  told once in a dialog: $(grep "could not keep" "$dir/stderr")"
+
+# --- Simultaneous starts from the menu move the old file and its copy once. ---
+echo "$MENU_ROUNDS rounds of $MENU_STARTS simultaneous menu starts:"
+start_ns=$(date +%s%N)
+for round in $(seq "$MENU_ROUNDS"); do
+  home="$work/menu-$round"
+  data="$home/.local/share/crossword"
+  mkdir -p "$home"
+  cp "$expected_cat" "$home/ruzud7.sav"
+  cp "$expected_qw" "$home/ruzud7.sav.unsaved"
+  pids=()
+  for n in $(seq "$MENU_STARTS"); do
+    start "$home/run-$n" HOME="$home" -- --user-data
+    pids+=("$pid")
+  done
+  # All but one hand over; the one that plays asks about the copy it moved.
+  deadline=$((SECONDS + WINDOW_TIMEOUT))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    alive=0
+    for p in "${pids[@]}"; do running "$p" && alive=$((alive + 1)); done
+    [ "$alive" -le 1 ] && break
+    sleep 0.05
+  done
+  player=""
+  for p in "${pids[@]}"; do
+    if running "$p"; then
+      [ -z "$player" ] || fail "round $round: more than one start plays"
+      player=$p
+    else
+      await_end "round $round: a second start" "$p" 0
+    fi
+  done
+  [ -n "$player" ] || fail "round $round: no start plays ($(cat "$home"/run-*/stderr))"
+  await_dialog "round $round" "Crossword: restore the letters not saved?" "$player"
+  [ "$(game_windows)" -le 1 ] || fail "round $round: $(game_windows) game windows"
+  kill -TERM "$player"
+  await_end "round $round: the game" "$player" 0
+  [ ! -e "$home/ruzud7.sav" ] && [ ! -e "$home/ruzud7.sav.unsaved" ] || fail "round $round: a file is left at home"
+  cmp -s "$data/ruzud7.sav" "$expected_cat" || fail "round $round: the data folder's file is not the old game"
+  cmp -s "$data/ruzud7.sav.unsaved" "$expected_qw" || fail "round $round: the copy did not move with it"
+  [ "$(find "$home" -name 'ruzud7*' | wc -l)" -eq 3 ] || fail "round $round: $(find "$home" -name 'ruzud7*')"
+  [ "$(grep -h "moved" "$home"/run-*/stderr | wc -l)" -eq 2 ] || fail "round $round: $(cat "$home"/run-*/stderr)"
+  if grep -q "cannot move" "$home"/run-*/stderr; then fail "round $round: $(grep -h "cannot move" "$home"/run-*/stderr)"; fi
+done
+echo "  each round: moved once, one game, the rest handed over ($((($(date +%s%N) - start_ns) / 1000000)) ms in all)"
+
+# --- A linked progress file is saved through to its target; a target whose folder cannot be
+# written is a failed save. ---
+echo "a symbolic link:"
+dir="$work/link"
+mkdir -p "$dir" "$work/synced"
+cp "$expected_cat" "$work/synced/ruzud7.sav"
+ln -s ../synced/ruzud7.sav "$dir/ruzud7.sav"
+start "$dir" --
+game=$pid
+await_window "link" "$game"
+keys space c x Escape y space
+await_end "link" "$game" 0
+[ -L "$dir/ruzud7.sav" ] && [ "$(readlink "$dir/ruzud7.sav")" = "../synced/ruzud7.sav" ] || fail "link: the link was not kept"
+cmp -s "$work/synced/ruzud7.sav" "$expected_mine" || fail "link: the target does not hold the save"
+[ "$(ls -A "$work/synced")" = "ruzud7.sav" ] || fail "link: something was left beside the target: $(ls -A "$work/synced")"
+echo "  saved through the link; the link stays"
+dir="$work/link-unwritable"
+mkdir -p "$dir"
+if [ "$(id -u)" -eq 0 ]; then
+  # Root writes any folder but /sys's.
+  ln -s /sys/ruzud7.sav "$dir/ruzud7.sav"
+else
+  mkdir -p "$work/locked"
+  chmod 555 "$work/locked"
+  ln -s "$work/locked/ruzud7.sav" "$dir/ruzud7.sav"
+fi
+start "$dir" --
+game=$pid
+await_window "link unwritable" "$game"
+keys space
+await_dialog "link unwritable" "Crossword: the saved game cannot be read" "$game"
+xdotool key Return
+await_window "link unwritable" "$game"
+keys q Escape y
+await_dialog "link unwritable" "Crossword: replace the saved game?" "$game"
+xdotool key Return
+await_dialog "link unwritable" "Crossword: the game was not saved" "$game"
+grep -q "could not save .*ruzud7.sav: permission denied" "$dir/stderr" || fail "link unwritable: stderr says $(cat "$dir/stderr")"
+kill -TERM "$game"
+await_end "link unwritable" "$game" 0
+[ -L "$dir/ruzud7.sav" ] || fail "link unwritable: the link was replaced"
+echo "  told as a failed save; the link stays"
+
+# --- A SIGTERM from the first moment of main ends the run as at the title page. ---
+echo "SIGTERM at the start:"
+blocked() { # blocked PID: whether PID runs the game and blocks SIGTERM
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$crossword" ] || return 1
+  local mask
+  mask=$(sed -n 's/^SigBlk:\t*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (((0x$mask & 0x4000) != 0))
+}
+for n in $(seq 20); do
+  dir="$work/early-$n"
+  start "$dir" --
+  game=$pid
+  deadline=$((SECONDS + END_TIMEOUT))
+  until blocked "$game" || [ "$SECONDS" -ge "$deadline" ]; do :; done
+  blocked "$game" || fail "early SIGTERM: the game never blocked SIGTERM"
+  kill -TERM "$game"
+  await_end "early SIGTERM $n" "$game" 0
+  grep -q "Your Comments Are Welcome" "$dir/stdout" || fail "early SIGTERM $n: no farewell"
+done
+echo "  20 runs: each ended with status 0 and its farewell"
+
+# --- What killed writes left beside the file is removed at the next start. ---
+echo "left temporaries:"
+dir="$work/left"
+mkdir -p "$dir"
+touch "$dir/.ruzud7.sav.4242.1a2b.0.tmp" "$dir/.ruzud7.sav.unsaved.4242.1a2b.1.tmp"
+start "$dir" --
+game=$pid
+await_window "left" "$game"
+[ -z "$(find "$dir" -name '.ruzud7.sav*')" ] || fail "left temporaries: $(find "$dir" -name '.ruzud7.sav*')"
+kill -TERM "$game"
+await_end "left" "$game" 0
+echo "  removed"
+
+echo "PASS"
