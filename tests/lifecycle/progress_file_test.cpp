@@ -474,7 +474,7 @@ TEST(ProgressWatchTest, IsToldOfTheLoadAndEachSaveAndCanKeepTheFile) {
     h.Text(" cX").Keys({testing::kEscKey}).Text("y");
     EXPECT_EQ(h.Run(), 0);
     std::vector<std::string> expected{"seen ruzud7.sav CAT", "before ruzud7.sav"};
-    if (c.saved) expected.push_back("seen ruzud7.sav XAT");
+    if (c.saved) expected.emplace_back("seen ruzud7.sav XAT");
     EXPECT_EQ(watch.calls, expected);
     EXPECT_EQ(h.fs.files.at(kSaveFileName).substr(0, 3), c.saved ? "XAT" : "CAT");
     EXPECT_EQ(errors.str().find("was changed by another program and is kept as it is") != std::string::npos, !c.saved)

@@ -61,7 +61,7 @@ std::string Moved(const std::string& old, const std::string& path) {
 std::string MoveOldProgressInto(const Options& options, const std::string& path) {
   const std::string home = HomeFolder();
   if (options.place != Options::Place::kUserData || home.empty() || path == kSaveFileName) return path;
-  const std::string old = home + "/" + kSaveFileName;
+  std::string old = home + "/" + kSaveFileName;
   std::string error;
   switch (MoveOldProgress(old, path, error)) {
     case OldProgress::kNone: return Moved(old, path);

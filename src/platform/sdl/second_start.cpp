@@ -1,9 +1,8 @@
 #include "platform/sdl/second_start.h"
 
-#include <signal.h>
-
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
