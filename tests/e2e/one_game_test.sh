@@ -28,7 +28,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwininfo openbox; do
+for tool in Xvfb xdotool xwininfo xprop openbox; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (tools/ensure_packages.sh lists the test packages)"
     exit "$SKIPPED"
@@ -57,12 +57,6 @@ DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME
 echo "X server on $DISPLAY"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
 
 # Starts the game in DIR (ENV=VALUE... before "--", arguments after); sets `pid`.
 start() { # start DIR [ENV=VALUE...] -- [ARG...]
@@ -166,6 +160,36 @@ keys() { # keys KEY...
 expected_qw=$(replay_save qw "" q Right w)
 expected_cat=$(replay_save cat "" c a t)
 expected_dog=$(replay_save dog "" d o g)
+
+# --- Without a window manager nothing raises a window: the second start says in a dialog that
+# the game is already open, and ends with status 0 once it is answered. ---
+echo "a second start without a window manager:"
+dir="$work/no-wm"
+start "$dir" --
+first=$pid
+await_window "first" "$first"
+start "$dir" --
+second=$pid
+await_dialog "second start" "Crossword: the game is already open" "$second"
+tree=$(xwininfo -root -tree)
+dialog=$(awk '/"Crossword: the game is already open"/ {print $1; exit}' <<<"$tree")
+# Without a window manager the focus is given by hand.
+xdotool mousemove --window "$dialog" 20 20
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Return
+await_end "second start" "$second" 0
+[ "$(game_windows)" -eq 1 ] || fail "second start without a window manager: $(game_windows) game windows"
+running "$first" || fail "the first game ended"
+kill -TERM "$first"
+await_end "first" "$first" 0
+echo "  told in one dialog, then ended with status 0; the first game played on"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 
 # --- A second start on the same folder hands over to the first and plays nothing; replay
 # refuses beside it; the first's live copy is offered by no other start and outlives a kill -9. ---
