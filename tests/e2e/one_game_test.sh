@@ -42,7 +42,7 @@ started=()
 cleanup() {
   local pid
   for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -130,7 +130,8 @@ game_windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -
 
 # Every process below PID, from the kernel's parent links.
 descendants() { # descendants PID
-  local parent child
+  local child
+  # shellcheck disable=SC2013  # the kernel's list is numbers separated by spaces
   for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
     echo "$child"
     descendants "$child"
@@ -392,7 +393,7 @@ for round in $(seq "$MENU_ROUNDS"); do
   [ "$(game_windows)" -le 1 ] || fail "round $round: $(game_windows) game windows"
   kill -TERM "$player"
   await_end "round $round: the game" "$player" 0
-  [ ! -e "$home/ruzud7.sav" ] && [ ! -e "$home/ruzud7.sav.unsaved" ] || fail "round $round: a file is left at home"
+  if [ -e "$home/ruzud7.sav" ] || [ -e "$home/ruzud7.sav.unsaved" ]; then fail "round $round: a file is left at home"; fi
   cmp -s "$data/ruzud7.sav" "$expected_cat" || fail "round $round: the data folder's file is not the old game"
   cmp -s "$data/ruzud7.sav.unsaved" "$expected_qw" || fail "round $round: the copy did not move with it"
   [ "$(find "$home" -name 'ruzud7*' | wc -l)" -eq 3 ] || fail "round $round: $(find "$home" -name 'ruzud7*')"
@@ -413,7 +414,9 @@ game=$pid
 await_window "link" "$game"
 keys space c x Escape y space
 await_end "link" "$game" 0
-[ -L "$dir/ruzud7.sav" ] && [ "$(readlink "$dir/ruzud7.sav")" = "../synced/ruzud7.sav" ] || fail "link: the link was not kept"
+if [ ! -L "$dir/ruzud7.sav" ] || [ "$(readlink "$dir/ruzud7.sav")" != "../synced/ruzud7.sav" ]; then
+  fail "link: the link was not kept"
+fi
 cmp -s "$work/synced/ruzud7.sav" "$expected_mine" || fail "link: the target does not hold the save"
 [ "$(ls -A "$work/synced")" = "ruzud7.sav" ] || fail "link: something was left beside the target: $(ls -A "$work/synced")"
 echo "  saved through the link; the link stays"
