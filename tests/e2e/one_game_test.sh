@@ -56,6 +56,9 @@ start_private_xvfb "$work"
 DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME
+# SDL's message box, whose keys the test knows; the dialogs' processes are checked with zenity's
+# too, where it is installed.
+export CROSSWORD_DIALOGS=sdl
 echo "X server on $DISPLAY"
 
 # Starts the game in DIR (ENV=VALUE... before "--", arguments after); sets `pid`.
@@ -315,8 +318,11 @@ to_dialog() { # to_dialog KIND DIR
       ;;
   esac
 }
+dialog_programs=(sdl)
+command -v zenity >/dev/null && dialog_programs+=(zenity)
+for dialogs in "${dialog_programs[@]}"; do
 for kind in restore unreadable damaged-kept replace failed-save changed; do
-  to_dialog "$kind" "$work/kill-$kind"
+  CROSSWORD_DIALOGS=$dialogs to_dialog "$kind" "$work/kill-$dialogs-$kind"
   mapfile -t tree < <(descendants "$pid")
   [ "${#tree[@]}" -ge 1 ] || fail "kill -9 at $kind: no process shows the dialog"
   kill -KILL "$pid"
@@ -329,7 +335,8 @@ for kind in restore unreadable damaged-kept replace failed-save changed; do
   while on_screen "Crossword: " && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
   on_screen "Crossword: " && fail "kill -9 at $kind: the dialog is still on the screen"
   [ "$(game_windows)" -eq 0 ] || fail "kill -9 at $kind: a game window is still on the screen"
-  echo "  kill -9 at the $kind dialog: its ${#tree[@]} process(es) and the dialog went with the game"
+  echo "  kill -9 at the $kind dialog ($dialogs): its ${#tree[@]} process(es) and the dialog went with the game"
+done
 done
 
 # --- A damaged copy that cannot be removed is not said to be, and a copy that cannot be

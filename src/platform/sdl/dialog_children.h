@@ -26,7 +26,8 @@ void EndOpenDialog();
 // In a child just forked from the game, before anything else it does: the child is killed when
 // the thread that forked it ends (the game's thread does only with the game, however it dies),
 // and ends at once when the game `parent` is already gone, since it then has another parent.
-// For a dialog program's child before its exec, too.
+// For a dialog program's child before its exec, too. Ends with status 127, as a program that
+// cannot be run does.
 void DieWithParent(pid_t parent);
 // Makes every child forked from now on in this process call DieWithParent, a child forked
 // inside a library (SDL's message box on X11) too. Once per process; later calls do nothing.

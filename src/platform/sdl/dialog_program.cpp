@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <string_view>
+
+#include "platform/sdl/dialog_children.h"
 
 namespace crossword::sdl {
 namespace {
@@ -23,9 +24,9 @@ constexpr int kLookMilliseconds = 50;
 
 // In the forked child, where only async-signal-safe calls may be made.
 [[noreturn]] void RunChild(pid_t game, int output, int errors, const char* path, char* const* argv, char* const* envp) {
-  // Dies with the thread that forked it; a game that ended before this line would never send
-  // the signal, so that case ends here.
-  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != game) _exit(kCannotRun);
+  // Dies with the thread that forked it; a game that ended before this would never send the
+  // signal, so that case ends here.
+  DieWithParent(game);
   // The game blocks its exit signals in every thread; the dialog program must not inherit that.
   sigset_t none;
   sigemptyset(&none);

@@ -71,9 +71,18 @@ int main(int argc, char** argv) {
     std::printf("crossword %s\n", CROSSWORD_VERSION);
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
   }
+  const sdl::DialogChoice dialogChoice =
+      sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"),
+                         [](const std::string& name) { return sdl::FindProgram(name, std::getenv("PATH")); });
+  if (!dialogChoice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", dialogChoice.warning.c_str());
   std::string progressPath = sdl::ProgressPath(*options);
   ProgressLock lock;
-  const auto tellAlreadyOpen = [&progressPath] { sdl::ProgressDialogs(nullptr, {}).AlreadyOpen(progressPath); };
+  const auto tellAlreadyOpen = [&progressPath, &dialogChoice] {
+    // No window of its own to stand over.
+    sdl::ProgressDialogs alone(nullptr, {});
+    alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
+    alone.AlreadyOpen(progressPath);
+  };
   if (sdl::TakeTurn(progressPath, lock, tellAlreadyOpen) == sdl::StartTurn::kHandedOver) return 0;
   // With the lock held, no other start moves the old file or writes beside this game.
   progressPath = sdl::MoveOldProgressInto(*options, progressPath);
@@ -93,10 +102,6 @@ int main(int argc, char** argv) {
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });
-  const sdl::DialogChoice dialogChoice =
-      sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"),
-                         [](const std::string& name) { return sdl::FindProgram(name, std::getenv("PATH")); });
-  if (!dialogChoice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", dialogChoice.warning.c_str());
   if (options->verbose) {
     std::fprintf(stderr, "crossword: dialogs: %s\n",
                  dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
