@@ -73,7 +73,11 @@ CONF
 # server takes its place, so that the program's client is still tested to its socket.
 log=$work/log/speech-dispatcher.log
 if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
-  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
+  # A runtime folder of its own keeps its pid file apart from any other speech-dispatcher's,
+  # which would otherwise make it refuse to start ("already running").
+  mkdir -m 700 "$work/runtime"
+  XDG_RUNTIME_DIR="$work/runtime" speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 \
+    >"$work/server.out" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 fi
@@ -150,6 +154,39 @@ game_pid=""
 [ ! -s "$work/game.err" ] || fail "with speech something went to standard error: $(cat "$work/game.err")"
 echo "farewell: F2 repeats it, the next key closes the window"
 
+# --- A second start on a running game is heard too: without a window manager it says in a
+# dialog that the game is already open, with one it brings the running window to the front. ---
+dir="$work/second"
+mkdir -p "$dir"
+(cd "$dir" && exec "$crossword" >"$dir/first.out" 2>"$dir/first.err" </dev/null) &
+first_pid=$!
+timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' >/dev/null ||
+  fail "second start: no first window: $(cat "$dir/first.err")"
+second_start() { # starts a second game with --speak on the first's folder, in the background
+  (cd "$dir" && exec env CROSSWORD_DIALOGS=sdl SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+    >"$dir/second.out" 2>"$dir/second.err" </dev/null) &
+  second_pid=$!
+}
+await_said() { # waits until the server has queued a message that begins with TEXT
+  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
+    spoken | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "second start: \"$1\" was not said: $(cat "$dir/second.err")"
+}
+second_start
+await_said "Dialog: Crossword: the game is already open. The game is already open in another window"
+spoken | grep -F "Dialog: Crossword: the game is already open." | grep -qF "Button: OK. Enter or Escape: OK." ||
+  fail "second start: the dialog's button and key were not said: $(spoken | tail -n 1)"
+box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Crossword: the game is already open".*/\1/p' | head -n1)
+[ -n "$box" ] || fail "second start: no dialog window"
+xdotool mousemove --window "$box" 20 20
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+timeout 10 tail --pid="$second_pid" -f /dev/null || fail "second start: it did not end after the dialog"
+wait "$second_pid" || fail "second start: it ended with status $?"
+echo "second start without a window manager: the already-open dialog said, Enter ends it"
+
 # --- The failed-save dialog, said as it comes up and again on F2, with the keys of the dialog
 # that shows it; answered with those keys. A window manager gives the dialog the focus. ---
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -158,6 +195,14 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+second_start
+timeout 10 tail --pid="$second_pid" -f /dev/null || fail "second start: it did not hand over to the first"
+wait "$second_pid" || fail "second start: it ended with status $?"
+await_said "The crossword is already open: its window is brought to the front."
+kill -TERM "$first_pid"
+wait "$first_pid" || fail "second start: the first game ended with status $?"
+echo "second start with a window manager: said that the running window is brought to the front"
+
 # A session bus of its own with the accessibility bus on it, as a desktop has, for the game,
 # zenity and the reading of zenity's dialog.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &

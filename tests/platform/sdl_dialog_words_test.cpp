@@ -109,6 +109,28 @@ TEST(SdlDialogWordsTest, EscapeInAProgramsDialogAnswersAsItsWordsSay) {
          d.UnsavedLettersDamaged("/d/ruzud7.sav.unsaved");
          return "OK";
        }},
+      {"damaged and kept", "OK",
+       [](ProgressDialogs& d) {
+         d.UnsavedLettersDamagedKept("/d/ruzud7.sav.unsaved", file_error::kPermissionDenied);
+         return "OK";
+       }},
+      {"copy not kept", "OK",
+       [](ProgressDialogs& d) {
+         d.UnsavedLettersNotKept("/d/ruzud7.sav.unsaved", file_error::kDiskFull);
+         return "OK";
+       }},
+      {"already open", "OK",
+       [](ProgressDialogs& d) {
+         d.AlreadyOpen("/d/ruzud7.sav");
+         return "OK";
+       }},
+      {"changed underneath", "Keep both",
+       [](ProgressDialogs& d) {
+         return d.ChangedUnderneath({"/d/ruzud7.sav", "26 December 2026 at 11:02", "/d/ruzud7-changed.sav"}) ==
+                        ChangedFileAnswer::kReplace
+                    ? "Replace it"
+                    : "Keep both";
+       }},
   };
   for (const Case& c : cases) {
     bool boxShown = false;
@@ -137,6 +159,10 @@ TEST(SdlDialogWordsTest, EveryDialogIsSaidWithItsButtonsInOrder) {
       ReplaceUnreadableDialog("/d/ruzud7.sav"),
       UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved"),
       UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"),
+      UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPermissionDenied),
+      UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kDiskFull),
+      AlreadyOpenDialog("/d/ruzud7.sav"),
+      ChangedUnderneathDialog({"/d/ruzud7.sav", "26 December 2026 at 11:02", "/d/ruzud7-changed.sav"}),
   };
   const SdlMessageBox box(nullptr);
   const ZenityDialog zenity("/usr/bin/zenity", 0);

@@ -48,6 +48,9 @@ constexpr int kNoWindow = 1;
 constexpr int kBadArguments = 2;
 constexpr int kInternalError = 70;
 
+// Said under --speak by a second start that brought the running game's window to the front.
+constexpr char kRaisedWords[] = "The crossword is already open: its window is brought to the front.";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,13 +80,22 @@ int main(int argc, char** argv) {
   if (!dialogChoice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", dialogChoice.warning.c_str());
   std::string progressPath = sdl::ProgressPath(*options);
   ProgressLock lock;
-  const auto tellAlreadyOpen = [&progressPath, &dialogChoice] {
+  const auto tellHandedOver = [&progressPath, &dialogChoice, &options](bool raised) {
+    // Under --speak a second start is heard as well: the running game says nothing of it.
+    sdl::Speech speech;
+    std::string speechError;
+    const bool speaks = options->speak && speech.Open(speechError);
+    if (raised) {
+      if (speaks) speech.Say(kRaisedWords, Urgency::kAssertive);
+      return;
+    }
     // No window of its own to stand over.
     sdl::ProgressDialogs alone(nullptr, {});
     alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
+    if (speaks) alone.SpeakThrough(&speech);
     alone.AlreadyOpen(progressPath);
   };
-  if (sdl::TakeTurn(progressPath, lock, tellAlreadyOpen) == sdl::StartTurn::kHandedOver) return 0;
+  if (sdl::TakeTurn(progressPath, lock, tellHandedOver) == sdl::StartTurn::kHandedOver) return 0;
   // With the lock held, no other start moves the old file or writes beside this game.
   progressPath = sdl::MoveOldProgressInto(*options, progressPath);
   RemoveLeftWrites(progressPath);

@@ -21,7 +21,7 @@ bool Alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM
 
 }  // namespace
 
-StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const std::function<void()>& tellAlreadyOpen) {
+StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const TellHandedOver& tell) {
   const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
   for (;;) {
     LockHolder holder;
@@ -41,9 +41,10 @@ StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const st
       if (windowKnown && holder.window != kWindowWithoutId && RaiseWindowOf(holder.window)) {
         std::fprintf(stderr, "crossword: the game is already open on %s; its window is brought to the front\n",
                      progressPath.c_str());
+        if (tell) tell(true);
       } else {
         std::fprintf(stderr, "crossword: the game is already open on %s\n", progressPath.c_str());
-        if (tellAlreadyOpen) tellAlreadyOpen();
+        if (tell) tell(false);
       }
       return StartTurn::kHandedOver;
     }

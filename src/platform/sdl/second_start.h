@@ -14,10 +14,13 @@ enum class StartTurn {
   kHandedOver,  // another game runs on the file; its window was raised, or the player was told
 };
 
+// How a start that handed over tells the player: `raised` says whether the running game's
+// window was brought to the front, or could not be and the player must be told where it is.
+using TellHandedOver = std::function<void(bool raised)>;
+
 // Takes the lock of `progressPath` into `lock`. While another run holds it, waits (at most a
-// few seconds) for that game's window, raises it and returns kHandedOver; where the window
-// cannot be raised, `tellAlreadyOpen` tells the player first. A lock that cannot be had is
-// told on standard error, and the run plays.
-StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const std::function<void()>& tellAlreadyOpen);
+// few seconds) for that game's window, raises it, calls `tell` and returns kHandedOver. A lock
+// that cannot be had is told on standard error, and the run plays.
+StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const TellHandedOver& tell);
 
 }  // namespace crossword::sdl
