@@ -172,7 +172,7 @@ class TouchTest(Test):
                 if left < -0.5 or top < -0.5 or right > width + 0.5 or bottom > height + 0.5:
                     raise Failure(f"layout {where}: {label!r} is not all inside the screen")
             for left, top, right, bottom, label in boxes[1:]:
-                if label in ("Keys", "Full screen", "Export", "Import"):
+                if label in ("Keys", "Full screen", "Zoom", "Export", "Import"):
                     continue
                 if right - left < 32 or bottom - top < 44:
                     raise Failure(f"layout {where}: the key {label!r} is {right - left:.0f}x{bottom - top:.0f} px")

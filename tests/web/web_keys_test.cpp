@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/keyboard.h"
+#include "narration/narration.h"
 
 namespace crossword::web {
 namespace {
@@ -174,6 +175,24 @@ TEST(WebKeysTest, TabMovesTheFocusOnlyWhereTheGameIgnoresIt) {
   EXPECT_FALSE(TabMovesFocus(Screen::kSolution));
   EXPECT_FALSE(TabMovesFocus(Screen::kFarewell));
   EXPECT_FALSE(TabMovesFocus(std::nullopt));
+}
+
+// A tap stands for a key only where any key is asked, and then for one that the wait takes (a
+// character code) and that is never typed: on the board and at the prompts a key would move,
+// type or answer.
+TEST(WebKeysTest, ATapIsAKeyWithACharacterOnlyWhereAnyKeyIsAsked) {
+  for (const Screen screen : {Screen::kTitle, Screen::kSolution}) {
+    const std::optional<DomKey> key = AnyKeyOfTap(screen);
+    ASSERT_TRUE(key.has_value()) << ScreenName(screen);
+    const WebInput input = TranslateKeyDown(*key);
+    ASSERT_EQ(input.keys.size(), 1U) << ScreenName(screen);
+    EXPECT_EQ(input.keys[0].kind, Kind::kCharacter) << ScreenName(screen);
+    EXPECT_EQ(input.keys[0].code, ' ') << ScreenName(screen);
+  }
+  for (const Screen screen : {Screen::kBoard, Screen::kContinueOrRenew, Screen::kSave, Screen::kFarewell}) {
+    EXPECT_FALSE(AnyKeyOfTap(screen).has_value()) << ScreenName(screen);
+  }
+  EXPECT_FALSE(AnyKeyOfTap(std::nullopt).has_value());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The page around the game: the canvas, its scale and the place of the touch keys, full screen,
-// messages and questions beside the picture, the leave warning, the kept unsaved letters when
-// the page is hidden, the service worker of the served site, and the waits through which the
-// game gives the browser its turn. The touch keys' presses and the taps are page_touch.js's,
-// the progress value in localStorage with Export and Import page_storage.js's. Everything with
-// game logic is in the C++ host.
+// messages beside the picture, the leave warning, the kept unsaved letters when the page is
+// hidden, the service worker of the served site, and the waits through which the game gives
+// the browser its turn. The questions are page_dialog.js's, the touch keys' presses and the
+// taps page_touch.js's, the progress value in localStorage with Export and Import
+// page_storage.js's. Everything with game logic is in the C++ host.
 (function () {
   'use strict';
   const kSaveName = 'ruzud7.sav';
@@ -53,31 +53,55 @@
     element.style.bottom = 'auto';
   }
 
-  // The area of the picture and of the keys: the keys below the picture or beside it,
-  // whichever leaves the picture larger.
+  // The readable clue and words under the keys, where the keys leave room: at least 3 lines
+  // of text, at best 6; for them the keys give up height down to 56 CSS px a row.
+  const clues = document.getElementById('clues');
+  const kCluesMinHeight = 68;
+  const kCluesWantedHeight = 128;
+  const kPadRoomyHeight = 4 * 56 + 3 * 3 + 6;
+
+  // The keys' height in `room` CSS px, and what is left under them for the clue.
+  function splitRoom(room) {
+    if (room - kPadRoomyHeight < kCluesMinHeight) return [Math.min(room, kPadMaxHeight), 0];
+    const padHeight = Math.max(kPadRoomyHeight, Math.min(kPadMaxHeight, room - kCluesWantedHeight));
+    return [padHeight, room - padHeight];
+  }
+
+  // The area of the picture, of the keys and of the clue: the keys below the picture or beside
+  // it, whichever leaves the picture larger, and the clue under the keys.
   function arrange() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight - bar.offsetHeight;
     pad.hidden = !padShown;
     keysControl.setAttribute('aria-pressed', String(padShown));
+    clues.classList.remove('room');
     if (!padShown || document.fullscreenElement) {
       place(stage, 0, 0, width, height);
       return;
     }
     const below = Math.min(width / kWidth, (height - kPadMinHeight) / kHeight);
     const beside = Math.min((width - kPadMinWidth) / kWidth, height / kHeight);
+    let cluesBox;
     if (below >= beside) {
       const pictureHeight = Math.floor(kHeight * Math.max(below, 0));
-      const padHeight = Math.min(height - pictureHeight, kPadMaxHeight);
+      const [padHeight, cluesHeight] = splitRoom(height - pictureHeight);
       const padWidth = Math.min(width, kPadMaxWidth);
+      const padLeft = Math.floor((width - padWidth) / 2);
       place(stage, 0, 0, width, pictureHeight);
-      place(pad, Math.floor((width - padWidth) / 2), pictureHeight, padWidth, padHeight);
+      place(pad, padLeft, pictureHeight, padWidth, padHeight);
+      cluesBox = [padLeft, pictureHeight + padHeight, padWidth, cluesHeight];
     } else {
       const pictureWidth = Math.floor(kWidth * Math.max(beside, 0));
       const padWidth = Math.min(width - pictureWidth, kPadMaxWidth);
-      const padHeight = Math.min(height, kPadMaxHeight);
+      const [padHeight, cluesHeight] = splitRoom(height);
+      const padTop = cluesHeight > 0 ? 0 : Math.floor((height - padHeight) / 2);
       place(stage, 0, 0, pictureWidth, height);
-      place(pad, pictureWidth, Math.floor((height - padHeight) / 2), padWidth, padHeight);
+      place(pad, pictureWidth, padTop, padWidth, padHeight);
+      cluesBox = [pictureWidth, padTop + padHeight, padWidth, cluesHeight];
+    }
+    if (cluesBox[3] > 0) {
+      place(clues, ...cluesBox);
+      clues.classList.add('room');
     }
   }
 
@@ -102,7 +126,10 @@
       canvas.height = picture.height * scaleY;
       copyRows(0, picture.height);
     }
+    for (const watcher of layoutWatchers) watcher();
   }
+  // Who is told after each layout (the enlarged grid follows the picture's new size).
+  const layoutWatchers = [];
 
   function copyRows(firstRow, rows) {
     context.imageSmoothingEnabled = false;
@@ -170,20 +197,13 @@
     if (wake) wake();
   };
 
-  // --- Served as a site: kept for offline play, and its storage kept from eviction. -----
-  if (document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol)) {
+  // --- Served as a site: kept for offline play (its storage kept from eviction: page_storage.js).
+  const served = !!document.querySelector('link[rel="manifest"]') && /^https?:$/.test(location.protocol);
+  if (served) {
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => {
         tell('This page could not be kept for offline play (' + (error.name || error) + ').', true);
       });
-    }
-    if (navigator.storage && navigator.storage.persist) {
-      navigator.storage.persisted().then((persisted) => persisted || navigator.storage.persist()).then((granted) => {
-        if (!granted) {
-          tell('This browser may clear the stored game when it runs short of space; ' +
-               'Export keeps a copy as a file.', true);
-        }
-      }).catch(() => {});
     }
   }
 
@@ -208,44 +228,6 @@
     hint.textContent = shown ? 'Press a key or tap the picture for a new game.' : '';
   };
 
-  // --- Questions beside the picture. ----------------------------------------------------
-  const question = document.getElementById('question');
-  const questionText = document.getElementById('question-text');
-  const questionYes = document.getElementById('question-yes');
-  const questionNo = document.getElementById('question-no');
-  // While a question is open, keys work its buttons and do not reach the game.
-  window.addEventListener('keydown', (event) => {
-    if (!question.hidden) event.stopImmediatePropagation();
-  }, true);
-  // Closes the open question unanswered, if one is open.
-  let closeQuestion = () => {};
-  // Shows a question with two answers; resolves to true for the first, false for the second
-  // and null when it is closed unanswered.
-  function ask(text, yes, no) {
-    questionText.textContent = text;
-    questionYes.textContent = yes;
-    questionNo.textContent = no;
-    question.hidden = false;
-    loading.hidden = true;
-    questionYes.focus();
-    return new Promise((resolve) => {
-      const answer = (value) => {
-        questionYes.onclick = questionNo.onclick = null;
-        closeQuestion = () => {};
-        question.hidden = true;
-        canvas.focus();
-        resolve(value);
-      };
-      questionYes.onclick = () => answer(true);
-      questionNo.onclick = () => answer(false);
-      closeQuestion = () => answer(null);
-    });
-  }
-  Module.crosswordAskRestoreUnsaved = async function () {
-    const answer = await ask('Letters typed after the last save were kept when the game last ended without asking.',
-                             'Restore', 'Discard');
-    return answer === null ? -1 : answer ? 1 : 0;
-  };
   Module.crosswordTellUnsavedDamaged = function () {
     tell('The letters kept from the last visit were damaged and have been dropped.', true);
   };
@@ -258,9 +240,11 @@
   window.addEventListener('error', (event) => fail(event.message));
   window.addEventListener('unhandledrejection', (event) => fail(String(event.reason)));
 
-  // What the page's other scripts take from this one.
-  Module.crosswordPage = {kSaveName, stage, canvas, picture, pad, tell, ask, closeQuestion: () => closeQuestion(),
-                          hasUnsaved: () => unsaved};
+  // What the page's other scripts take from this one; page_dialog.js adds `ask` and
+  // `closeQuestion`.
+  Module.crosswordPage = {kSaveName, served, stage, canvas, picture, pad, tell, hasUnsaved: () => unsaved,
+                          hideLoading: () => { loading.hidden = true; },
+                          onLayout: (watcher) => layoutWatchers.push(watcher)};
 
   canvas.focus();
 })();

@@ -2,7 +2,7 @@
 // page.js, whose messages, questions and canvas it uses.
 (function () {
   'use strict';
-  const {kSaveName, canvas, tell, ask, hasUnsaved} = Module.crosswordPage;
+  const {kSaveName, served, canvas, tell, ask, hasUnsaved} = Module.crosswordPage;
 
   // --- Progress in localStorage. --------------------------------------------------------
   // A game the browser refused to store, kept for Export.
@@ -67,8 +67,31 @@
     if (name !== kSaveName) return true;
     refused = null;
     tell('Game saved in this browser.');
+    if (served) keepFromEviction();
     return true;
   };
+
+  // --- The stored game kept from eviction. ----------------------------------------------
+  // Asked for at a save, when there is a game to keep. Where the browser refuses, a note says
+  // so once, as information: dismissible, and never again once shown.
+  const kNoteShown = 'crossword.storage-note-shown';
+  const note = document.getElementById('note');
+  let persistAsked = false;
+  function keepFromEviction() {
+    if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistAsked = true;
+    navigator.storage.persisted().then((persisted) => persisted || navigator.storage.persist()).then((granted) => {
+      if (granted || window.localStorage.getItem(kNoteShown) !== null) return;
+      window.localStorage.setItem(kNoteShown, '1');
+      document.getElementById('note-text').textContent =
+          'This browser may clear stored games when space runs short; Export keeps a copy.';
+      note.hidden = false;
+    }).catch(() => {});
+  }
+  document.getElementById('note-close').addEventListener('click', () => {
+    note.hidden = true;
+    canvas.focus();
+  });
 
   Module.crosswordStorageRemove = function (name) {
     try {

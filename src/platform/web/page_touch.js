@@ -12,6 +12,9 @@
   let held = null;
 
   function pressKey(button, repeat) {
+    // Where the game waits for any key, an arrow (which that wait passes over) stands for it,
+    // as a tap on the picture does.
+    if (button.dataset.key.startsWith('Arrow') && !repeat && _crossword_any_key()) return;
     window.dispatchEvent(new KeyboardEvent('keydown', {
       key: button.dataset.key, code: button.dataset.code, shiftKey: button.dataset.shift !== undefined,
       repeat: repeat, bubbles: true, cancelable: true}));
@@ -45,7 +48,8 @@
     if (button && event.detail === 0) pressKey(button, false);
   });
 
-  // A tap or a click on the picture: the game moves the cursor to the cell there.
+  // A tap or a click on the picture: where any key is asked, that key; on the board the game
+  // moves the cursor to the cell there.
   canvas.addEventListener('pointerdown', (event) => {
     const box = canvas.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * picture.width / box.width);

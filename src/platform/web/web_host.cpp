@@ -3,11 +3,16 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "board/board_screen.h"
 #include "lifecycle/unsaved_letters.h"
+#include "narration/descriptions.h"
 #include "platform/web/cell_tap.h"
 #include "platform/web/wait_time.h"
+#include "play/grid.h"
 
 // The page's side, in page.js (C functions: outside any namespace).
 
@@ -28,12 +33,19 @@ EM_JS(void, SetFarewellShown, (int shown), { Module.crosswordSetFarewell(shown !
 
 EM_JS(void, ClearMessage, (), { Module.crosswordClearMessage(); });
 
+// The board's words in text for the page (all empty when no board is up); `row` and `column`
+// are the cursor's, from 0, for the enlarged grid, and `zoomable` whether the grid is the
+// board's to enlarge.
+EM_JS(void, ShowBoardWords, (const char* clue, const char* words, int row, int column, int zoomable),
+      { Module.crosswordShowBoardWords(UTF8ToString(clue), UTF8ToString(words), row, column, zoomable != 0); });
+
 namespace crossword::web {
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
   // The game changes the board only between two looks for a key.
   if (game_ != nullptr) TellUnsaved(HasUnsavedLetters(*game_));
+  TellBoardWords();
   if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
 
@@ -65,12 +77,22 @@ bool WebHost::KeyDown(const DomKey& key) {
   return input.taken;
 }
 
-void WebHost::Tap(int x, int y) {
+bool WebHost::AnyKey() {
   if (awaitingDismissal_) {
     dismissed_ = true;
     WakeGame();
-    return;
+    return true;
   }
+  // Only while the wait is on, with nothing queued, is the key the one that ends it.
+  if (narration_ == nullptr || game_ == nullptr || game_->keyboard.Polling() || queue_.Size() != 0) return false;
+  const std::optional<DomKey> key = AnyKeyOfTap(narration_->CurrentScreen());
+  if (!key) return false;
+  KeyDown(*key);
+  return true;
+}
+
+void WebHost::Tap(int x, int y) {
+  if (AnyKey()) return;
   // Only while the board waits for the next key, with none queued, is the cursor's cell the one
   // the arrows start from; a prompt or the solution would take them as answers.
   if (game_ == nullptr || !game_->keyboard.Polling() || queue_.Size() != 0) return;
@@ -134,6 +156,30 @@ void WebHost::PresentIfChanged() {
     last = std::max(last, area.y + area.height - 1);
   });
   if (last >= first) ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
+}
+
+void WebHost::TellBoardWords() {
+  const std::optional<Screen> screen = narration_ != nullptr ? narration_->CurrentScreen() : std::nullopt;
+  // The board's screens once play has placed the cursor (the Continue or Renew question comes
+  // before).
+  const bool boardUp = game_ != nullptr &&
+                       (screen == Screen::kBoard || screen == Screen::kSolution || screen == Screen::kSave) &&
+                       game_->board.cursorCell >= 1 && game_->board.cursorCell <= kCellCount;
+  std::string clue, words;
+  int row = 0, column = 0;
+  if (boardUp) {
+    clue = DescribeActiveClue(game_->board);
+    words = DescribeCursorWords(game_->board);
+    const GridCell at = CellPosition(game_->board.cursorCell);
+    row = at.row;
+    column = at.column;
+  }
+  const bool zoomable = screen == Screen::kBoard;
+  // One string for the comparison: what the page shows changes with any of these.
+  std::string told = clue + '\n' + words + '\n' + std::to_string(row * kGridSize + column) + (zoomable ? "z" : "");
+  if (told == boardWords_) return;
+  boardWords_ = std::move(told);
+  ShowBoardWords(clue.c_str(), words.c_str(), row, column, zoomable ? 1 : 0);
 }
 
 void WebHost::TellUnsaved(bool unsaved) {

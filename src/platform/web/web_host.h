@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "display/display.h"
 #include "display/frame.h"
@@ -32,10 +33,13 @@ class WebHost : public Host {
   // One keydown of the page (a physical key, or a touch key dispatched as one); returns
   // whether the browser's own action for it is prevented.
   bool KeyDown(const DomKey& key);
-  // A tap or a click on the picture at picture pixel (x, y): on the board, while the game
-  // waits for the next key of play, the arrow keys that take the cursor to the cell there; on
-  // the farewell screen, the end of its wait.
+  // A tap or a click on the picture at picture pixel (x, y): where any key is asked, that key
+  // (AnyKey); on the board, while the game waits for the next key of play, the arrow keys that
+  // take the cursor to the cell there.
   void Tap(int x, int y);
+  // Where the game waits for any key (the title page, the solution view, the farewell screen)
+  // and none is queued yet, gives it the key a tap stands for; returns whether it did.
+  bool AnyKey();
   // Keeps showing the picture the game left until a key or a tap.
   void AwaitDismissal();
   // Ends the game now, wherever it is, without a farewell wait, so that the next one starts
@@ -51,6 +55,8 @@ class WebHost : public Host {
   void EndNow();
   void PresentIfChanged();
   void TellUnsaved(bool unsaved);
+  // The clue the panel shows and the cursor's words, for the page's readable text.
+  void TellBoardWords();
 
   // The host takes the display's record of changed pixels as it shows them.
   Display& display_;
@@ -65,6 +71,7 @@ class WebHost : public Host {
   bool unsavedTold_ = false;  // whether the page was told since this host began
 
   Narration* narration_ = nullptr;
+  std::string boardWords_;  // as last told, clue and words together
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
   bool restart_ = false;

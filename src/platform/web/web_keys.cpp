@@ -128,6 +128,11 @@ bool TabMovesFocus(std::optional<Screen> screen) {
   return screen == Screen::kBoard || screen == Screen::kContinueOrRenew || screen == Screen::kSave;
 }
 
+std::optional<DomKey> AnyKeyOfTap(std::optional<Screen> screen) {
+  if (screen != Screen::kTitle && screen != Screen::kSolution) return std::nullopt;
+  return DomKey{" ", "Space"};
+}
+
 bool DismissesFinalScreen(const DomKey& key) {
   if (key.repeat || IsFullScreenKey(key) || key.code == "F11") return false;
   return std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key.key) == std::end(kModifierKeys);

@@ -44,6 +44,11 @@ WebInput TranslateKeyDown(const DomKey& key);
 // the picture: on the screens where the game ignores it, the board and its two questions.
 bool TabMovesFocus(std::optional<Screen> screen);
 
+// The key that a tap on the picture, or a touch arrow, stands for on `screen` where the game
+// waits for any key with a character code: Space, which ends the title page and closes the
+// solution view without being typed. None where the keys are answers or moves.
+std::optional<DomKey> AnyKeyOfTap(std::optional<Screen> screen);
+
 // Whether a key press ends the wait on the final screen: any key but the modifiers, the lock
 // keys and the full-screen keys.
 bool DismissesFinalScreen(const DomKey& key);

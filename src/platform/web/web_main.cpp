@@ -110,6 +110,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void crossword_tap(int x, int y) {
   if (current != nullptr) current->Tap(x, y);
 }
 
+// A touch arrow, where the game waits for any key, stands for that key (1) rather than for an
+// arrow, which that wait passes over; 0 elsewhere, and the page sends the arrow.
+extern "C" EMSCRIPTEN_KEEPALIVE int crossword_any_key() { return current != nullptr && current->AnyKey() ? 1 : 0; }
+
 // The page is being hidden (a phone may discard it without a word): the letters typed since the
 // last save are kept beside the progress file now.
 extern "C" EMSCRIPTEN_KEEPALIVE void crossword_page_hidden() {

@@ -1,0 +1,17 @@
+// The clue the panel shows and the cursor's Across and Down words, in text large enough to read
+// on a phone, under the touch keys where page.js found room for them. The words are the
+// game's own (its description of the board, as the narration has it) and follow every key;
+// the enlarged grid follows the cursor through them too.
+(function () {
+  'use strict';
+  const page = Module.crosswordPage;
+  const clues = document.getElementById('clues');
+  const clueText = document.getElementById('clue-text');
+  const clueWords = document.getElementById('clue-words');
+  Module.crosswordShowBoardWords = function (clue, words, row, column, onBoard) {
+    clueText.textContent = clue;
+    clueWords.textContent = words;
+    clues.classList.toggle('told', clue !== '' || words !== '');
+    page.followCursor(row, column, onBoard);
+  };
+})();
