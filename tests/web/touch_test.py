@@ -7,12 +7,14 @@
 #
 #   touch_test.py CROSSWORD_HTML SITE_DIR CROSSWORD_REPLAY OUTPUT_DIR
 import base64
+import io
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import SAVE_NAME, BrowserFailed  # noqa: E402
+from PIL import Image  # noqa: E402
 from browser_test import US, Failure, Test  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
@@ -83,14 +85,20 @@ class TouchTest(Test):
         self.tap_at(left + x * width / 640, top + y * height / 480)
 
     def play_by_touch(self, name, steps, stored_file=None):
-        """Steps are replay tokens (a touch key each), ("cell", row, column, arrows) or
-        "shot:NAME"; the replay gets the same keys, the cells as their arrows."""
+        """Steps are replay tokens (a touch key each), ("cell", row, column, tokens) (a tap on
+        the picture there), ("key", token, tokens) (a touch key that stands for other keys),
+        "shot:NAME" or a function to call in between; the replay gets the same keys, each tap as the tokens it stands for."""
         tokens = []
         for step in steps:
-            tokens += step[3].split() if isinstance(step, tuple) else [step]
+            if not callable(step):
+                tokens += step[-1].split() if isinstance(step, tuple) else [step]
         folder, report, saved = self.run_replay(name, tokens, stored_file)
         for step in steps:
-            if isinstance(step, tuple):
+            if callable(step):
+                step()  # a check or a control of the page's own, no key
+            elif isinstance(step, tuple) and step[0] == "key":
+                self.tap_key(step[1])
+            elif isinstance(step, tuple):
                 self.tap_cell(step[1], step[2])
             elif step.startswith("shot:"):
                 self.expect_picture(f"{name}-{step[5:]}", os.path.join(folder, step[5:] + ".png"))
@@ -162,7 +170,7 @@ class TouchTest(Test):
                 const box = (e) => { const r = e.getBoundingClientRect();
                                      return [r.left, r.top, r.right, r.bottom, e.getAttribute('aria-label') || e.textContent]; };
                 return [box(document.getElementById('screen'))].concat(
-                    Array.from(document.querySelectorAll('#pad button, #bar button')).filter((e) => e.offsetParent)
+                    Array.from(document.querySelectorAll('#pad button, #bar button, #clues')).filter((e) => e.offsetParent)
                          .map(box));""")
             scroll = b.js("const e = document.documentElement; return [e.scrollWidth, e.scrollHeight, innerWidth, innerHeight];")
             where = f"{width}x{height}"
@@ -172,7 +180,7 @@ class TouchTest(Test):
                 if left < -0.5 or top < -0.5 or right > width + 0.5 or bottom > height + 0.5:
                     raise Failure(f"layout {where}: {label!r} is not all inside the screen")
             for left, top, right, bottom, label in boxes[1:]:
-                if label in ("Keys", "Full screen", "Zoom", "Export", "Import"):
+                if label in ("Keys", "Full screen", "Zoom", "Export", "Import", "Clue and words"):
                     continue
                 if right - left < 32 or bottom - top < 44:
                     raise Failure(f"layout {where}: the key {label!r} is {right - left:.0f}x{bottom - top:.0f} px")
@@ -186,6 +194,270 @@ class TouchTest(Test):
                 raise Failure(f"layout {where}: the picture is only {picture[2] - picture[0]:.0f} px wide")
         self.phone(*PHONE)
         print(f"layout: at {len(LAYOUTS)} sizes the picture and every key inside the screen, none overlapping, no scrolling")
+
+    def any_key_taps(self):
+        # Where the game waits for any key, a tap on the picture (anywhere, a cell too) and a
+        # touch arrow are the key that ends the wait; the keyboard's arrows stay passed over.
+        b = self.browser
+        self.fresh_page()
+        self.play_by_touch("any-key", [("cell", 5, 5, "Space"), "shot:board", "\\", "shot:solution",
+                                       ("cell", 4, 2, "Space"), "shot:closed", "\\", ("key", "Up", "Space"),
+                                       "shot:closed-by-arrow", "\\"])
+        folder, _, _ = self.run_replay("any-key-arrow", "Space \\ Space \\ Space \\ shot:solution".split())
+        b.key("ArrowUp", "ArrowUp", 38)
+        b.key("ArrowLeft", "ArrowLeft", 37)
+        time.sleep(0.3)
+        self.expect_picture("any-key-keyboard-arrows", os.path.join(folder, "solution.png"))
+        # On the board a touch arrow is an arrow.
+        self.tap_key("Space")
+        self.tap_key("Right")
+        folder, _, _ = self.run_replay("any-key-board", "Space \\ Space \\ Space \\ Space Right".split())
+        self.expect_picture("any-key-board-arrow", os.path.join(folder, "final.png"))
+        print("any key: a tap on the title page and on the solution view, and a touch arrow there, are Space; "
+              "the keyboard's arrows are passed over; on the board an arrow moves")
+
+    def restore_dialog(self):
+        b = self.browser
+        _, _, kept_file = self.run_replay("dialog-copy", "Space c a t Esc Y".split())
+        kept = base64.b64encode(kept_file).decode()
+        # The question's keys: each answer's first letter, Enter for the focused answer
+        # (Restore), Escape for Discard.
+        for key, code, key_code, text, restored in [("d", "KeyD", 68, "d", False), ("Escape", "Escape", 27, None, False),
+                                                    ("r", "KeyR", 82, "r", True), ("Enter", "Enter", 13, "\r", True)]:
+            self.reopen_with_copy(kept)
+            if key == "d":
+                self.expect_open_dialog()
+            b.key(key, code, key_code, text=text)
+            b.wait_for(lambda: b.js("return document.getElementById('question').hidden"), f"{key} to answer")
+            copy = b.js(f"return localStorage.getItem('{RECOVERY_NAME}')")
+            if (copy == kept) != restored:
+                raise Failure(f"dialog: {key} did not {'restore' if restored else 'discard'} (copy {copy!r})")
+            state = b.js("return [document.activeElement.id, document.querySelectorAll('#pad button:disabled').length,"
+                         " document.getElementById('pad').inert]")
+            if state != ["screen", 0, False]:
+                raise Failure(f"dialog: after {key} the focus and the keys are not given back ({state})")
+            self.tap_key("Space")
+            folder, _, _ = self.run_replay(f"dialog-{code}", ["Space"] + (["C"] if restored else []) + ["shot:after"],
+                                           kept_file if restored else None)
+            self.expect_picture(f"dialog-{code}", os.path.join(folder, "after.png"))
+            if restored:
+                # The restored letters thrown away, so that the page leaves without a warning.
+                self.tap_key("Esc")
+                self.tap_key("n")
+                b.wait_for(lambda: b.js(f"return localStorage.getItem('{RECOVERY_NAME}')") is None, "N to drop the copy")
+        print("dialog: over the picture, answers at least 44 px high, the focus in it and back, the touch keys "
+              "disabled; D and Escape discard, R and Enter restore")
+
+    def expect_open_dialog(self):
+        """The Restore question now open: its box over the picture, large answers with the
+        focus, every touch key disabled and shown so, a touch on a key reaching nothing."""
+        b = self.browser
+        found = b.js("""
+            const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+            const box = document.getElementById('question-box');
+            return {box: rect(box), stage: rect(document.getElementById('stage')),
+                    role: box.getAttribute('role'),
+                    label: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
+                    answers: [...box.querySelectorAll('button')].map((e) => [e.textContent, ...rect(e)]),
+                    focused: document.activeElement.id,
+                    keys: [...document.querySelectorAll('#pad button')].map((e) => [e.disabled, +getComputedStyle(e).opacity]),
+                    backdrop: getComputedStyle(document.getElementById('question')).backgroundColor};""")
+        box, stage = found["box"], found["stage"]
+        if not (stage[0] <= box[0] and stage[1] <= box[1] and box[2] <= stage[2] and box[3] <= stage[3]):
+            raise Failure(f"dialog: the box {box} is not over the picture {stage}")
+        if found["role"] != "dialog" or "Letters typed" not in found["label"]:
+            raise Failure(f"dialog: not a labelled dialog ({found['role']!r}, {found['label']!r})")
+        for label, left, top, right, bottom in found["answers"]:
+            if bottom - top < 44:
+                raise Failure(f"dialog: the answer {label!r} is {bottom - top:.0f} px high")
+        if found["focused"] != "question-yes":
+            raise Failure(f"dialog: the focus is on {found['focused']!r}, not the first answer")
+        if not all(disabled and opacity < 0.5 for disabled, opacity in found["keys"]):
+            raise Failure(f"dialog: touch keys not disabled and shown so ({found['keys'][:3]}...)")
+        if not found["backdrop"].startswith("rgba("):
+            raise Failure(f"dialog: the page behind is not dimmed but covered ({found['backdrop']})")
+        self.tap_key("Space")
+        time.sleep(0.2)
+        if b.js("return document.getElementById('question').hidden || window.crosswordTiming.shown.length") != 0:
+            raise Failure("dialog: a touch key reached the game, or closed the question")
+
+    def import_dialog_over_board(self):
+        # The import's question over a board with letters: the board stays visible, dimmed.
+        b = self.browser
+        self.fresh_page()
+        for token in "Space c a t".split():
+            self.tap_key(token)
+        _, _, saved = self.run_replay("dialog-import", "Space d o g Esc Y".split())
+        path = os.path.join(self.work, SAVE_NAME)
+        with open(path, "wb") as f:
+            f.write(saved)
+        b.driver.find_element("id", "import-file").send_keys(path)
+        b.wait_for(lambda: b.js("return !document.getElementById('question').hidden"), "the question before importing")
+        shot = Image.open(io.BytesIO(b.driver.get_screenshot_as_png())).convert("RGB")
+        scale = shot.width / b.js("return innerWidth")
+        # The middle of the grid's first row, left of the box: light grey cells, dimmed.
+        x, y = cell_point(0, 2)
+        left, top, width, height = b.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                                        "return [r.left, r.top, r.width, r.height];")
+        pixel = shot.getpixel((int((left + x * width / 640) * scale), int((top + y * height / 480) * scale)))
+        if not all(20 < channel < 170 for channel in pixel):
+            raise Failure(f"dialog: the board behind the import's question is not shown dimmed (pixel {pixel})")
+        b.key("i", "KeyI", 73, text="i")
+        b.wait_for(lambda: b.js("return document.getElementById('question').hidden"), "I to import")
+        self.expect_stored("dialog-import", saved)
+        print(f"dialog: the import's question over the board, dimmed behind it (pixel {pixel}); I imports")
+
+    def clue_text(self):
+        b = self.browser
+        for width, height, ratio, room in [(360, 640, 3, True), (768, 1024, 2, True), (1024, 768, 2, False),
+                                           (568, 320, 2, False)]:
+            where = f"{width}x{height}"
+            self.phone(width, height, ratio)
+            self.fresh_page()
+            if b.js("return getComputedStyle(document.getElementById('clues')).display") != "none":
+                raise Failure(f"clues {where}: shown on the title page")
+            self.tap_key("Space")
+            shown = self.clue_box()
+            if not room:
+                if shown is not None:
+                    raise Failure(f"clues {where}: shown where the keys leave no room ({shown})")
+                continue
+            if shown is None:
+                raise Failure(f"clues {where}: not shown under the keys")
+            # After each key the words are the narration's for the board now.
+            for step in ["c", "Right", "+", "+", "]", "Down", ("cell", 6, 6), "a", "Space", "-"]:
+                if isinstance(step, tuple):
+                    self.tap_cell(*step[1:])
+                else:
+                    self.tap_key(step)
+                time.sleep(0.1)
+                clue, words = self.clue_box()["text"]
+                said_words = self.speech("F4", 115)
+                if said_words != words:
+                    raise Failure(f"clues {where} after {step}: words {words!r}, the narration {said_words!r}")
+                board = self.speech("F1", 112)
+                if clue[:-1] + ", active." not in board:
+                    raise Failure(f"clues {where} after {step}: clue {clue!r} is not the active one in {board!r}")
+            # The letters thrown away (so that the page leaves without a warning); the Save
+            # question still shows the board's words, the farewell none.
+            self.tap_key("Esc")
+            if self.clue_box() is None:
+                raise Failure(f"clues {where}: gone at the Save question over the board")
+            self.tap_key("n")
+            b.wait_for(lambda: self.clue_box() is None, "no clue on the farewell screen")
+            print(f"clues {where}: {shown['size']} px text under the keys, clue and words the narration's after "
+                  "each key")
+        self.phone(*PHONE)
+        print("clues: none on the title page, none where the keys leave no room (1024x768, 568x320)")
+
+    def clue_box(self):
+        """The clue text as shown: its box, text size and its two lines; None when not shown."""
+        b = self.browser
+        found = b.js("""
+            const clues = document.getElementById('clues');
+            if (getComputedStyle(clues).display === 'none') return null;
+            const r = clues.getBoundingClientRect();
+            const keys = document.getElementById('pad').getBoundingClientRect();
+            const picture = document.getElementById('stage').getBoundingClientRect();
+            return {box: [r.left, r.top, r.right, r.bottom], keys: [keys.left, keys.top, keys.right, keys.bottom],
+                    picture: [picture.left, picture.top, picture.right, picture.bottom],
+                    size: parseFloat(getComputedStyle(clues).fontSize),
+                    text: [document.getElementById('clue-text').textContent,
+                           document.getElementById('clue-words').textContent]};""")
+        if found is None:
+            return None
+        if found["size"] < 16:
+            raise Failure(f"clues: text of {found['size']} px")
+        for other in ("keys", "picture"):
+            o, c = found[other], found["box"]
+            if c[0] < o[2] - 0.5 and o[0] < c[2] - 0.5 and c[1] < o[3] - 0.5 and o[1] < c[3] - 0.5:
+                raise Failure(f"clues: the text {c} covers the {other} {o}")
+        return found
+
+    def speech(self, key, key_code):
+        """What the narration says for a speech key, as the live region has it."""
+        b = self.browser
+        b.js("document.getElementById('words').textContent = ''")
+        b.key(key, key, key_code)
+        return b.wait_for(lambda: b.js("return document.getElementById('words').textContent"),
+                          f"the words for {key}").rstrip("\u00a0")
+
+    def zoomed_grid(self):
+        b = self.browser
+        self.phone(360, 640, 3)
+        self.fresh_page()
+        # Asked for on the title page, the enlarged grid comes with the board.
+        b.driver.find_element("id", "zoom").click()
+        cell = []
+
+        def enlarged():
+            b.wait_for(lambda: b.js("return document.getElementById('screen').style.transform") != "",
+                       "the enlarged grid with the board")
+            cell.extend(b.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                             "return [r.width / 640 * 24, r.height / 480 * 24 * 420 / 479];"))
+            if min(cell) < 32:
+                raise Failure(f"zoom: a cell of the enlarged grid is {cell[0]:.1f}x{cell[1]:.1f} px")
+            # It stays in the picture's place: the keys are still the keys.
+            if b.js("const r = document.querySelector('#pad button').getBoundingClientRect();"
+                    "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).closest('#pad') === null;"):
+                raise Failure("zoom: the enlarged grid covers the touch keys")
+
+        def double_tap(row, column, expect_enlarged):
+            time.sleep(0.4)  # apart from the taps before
+            x, y = cell_point(row, column)
+            left, top, width, height = b.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                                            "return [r.left, r.top, r.width, r.height];")
+            for _ in range(2):
+                self.tap_at(left + x * width / 640, top + y * height / 480)
+                time.sleep(0.05)
+            b.wait_for(lambda: (b.js("return document.getElementById('screen').style.transform") != "") == expect_enlarged,
+                       "a double tap to " + ("enlarge the grid" if expect_enlarged else "give the picture back"))
+
+        # Taps on the enlarged grid reach their cells (the second as the view has followed the
+        # first); two taps on one cell give the whole picture back, two more enlarge it again.
+        self.play_by_touch("zoom", ["Space", enlarged, ("cell", 2, 4, "Right Right Down Down"), "shot:cell",
+                                    ("cell", 0, 2, "Up Up Left Left"), "shot:back", lambda: double_tap(0, 2, False),
+                                    "shot:whole", lambda: double_tap(0, 2, True), "\\"])
+        b.wait_for(lambda: b.js("return document.getElementById('screen').style.transform") == "",
+                   "the whole picture for the solution view")
+        self.phone(*PHONE)
+        print(f"zoom: a cell {min(cell):.0f} px, taps reach their cells, the keys uncovered; a double tap on the grid "
+              "gives the picture back and enlarges it again; the solution view whole")
+
+    def pinch(self, x, y, vertical):
+        """Two fingers spread apart from (x, y), from 8 to 160 CSS px, up and down or sideways."""
+        def points(spread):
+            dx, dy = (0, spread) if vertical else (spread, 0)
+            return [{"x": x - dx, "y": y - dy, "id": 0}, {"x": x + dx, "y": y + dy, "id": 1}]
+        d = self.browser.driver
+        d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(4)})
+        for step in range(1, 25):
+            d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": points(4 + 76 * step / 24)})
+            time.sleep(0.016)
+        d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        time.sleep(0.4)
+        return self.browser.js("return visualViewport.scale")
+
+    def pinch_on_gap(self):
+        b = self.browser
+        self.phone(768, 1024, 2)
+        self.fresh_page()
+        self.tap_key("Space")
+        keys = b.js("const r = document.getElementById('pad').getBoundingClientRect(); return [r.left, r.top, r.bottom];")
+        if keys[0] < 40 or keys[2] - keys[1] < 170:
+            raise Failure(f"pinch: no gap beside the keys at 768x1024 ({keys})")
+        # Up and down in the gap left of the keys.
+        scale = self.pinch(keys[0] / 2, (keys[1] + keys[2]) / 2, vertical=True)
+        if scale != 1:
+            raise Failure(f"pinch: a pinch on the empty gap zoomed the page {scale:.2f} times")
+        # The same spread on the buttons below does zoom: the pinch is real.
+        bar = b.js("const r = document.getElementById('bar').getBoundingClientRect();"
+                   "return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];")
+        scale = self.pinch(*bar, vertical=False)
+        if scale <= 1:
+            raise Failure("pinch: the same spread on the buttons below did not zoom either; the test pinches nothing")
+        self.phone(*PHONE)
+        print(f"pinch: none on the gap beside the keys; the same spread on the buttons below zooms {scale:.1f} times")
 
     def hidden_tab(self):
         b = self.browser
@@ -269,11 +541,6 @@ class TouchTest(Test):
         try:
             b.driver.get(server.url)
             b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null"), "the worker to control the page")
-            # The page asked to keep its storage; a refusal is told beside the picture.
-            persisted = b.js("return navigator.storage.persisted()")
-            told = b.wait_for(lambda: b.message() or persisted, "the answer about persistent storage")
-            if not persisted and "may clear the stored game" not in told:
-                raise Failure(f"site: the refused persistent storage was not told ({told!r})")
             errors = b.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
             if errors:
                 raise Failure(f"site: not installable: {errors}")
@@ -296,7 +563,66 @@ class TouchTest(Test):
                                          {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         finally:
             server.close()
-        print("site: installable, controlled by its worker, a refused persistent storage told, played and saved offline")
+        print("site: installable, controlled by its worker, played and saved offline")
+
+    def storage_note(self):
+        # A browser that refuses to keep the storage (a stand-in for navigator.storage, before
+        # the page's script): nothing at the first visit, a calm note once after the first
+        # save, dismissed with OK, not again at the next visit's save.
+        b = self.browser
+        refusal = b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.persistAsked = 0;
+            Object.defineProperty(navigator, 'storage', {configurable: true, value: {
+                persisted: () => Promise.resolve(false),
+                persist: () => { window.persistAsked++; return Promise.resolve(false); }}});"""})
+        server = SiteServer(self.site)
+        try:
+            b.driver.get(server.url)
+            b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
+                       "the served page")
+            b.store_value(None)
+            b.js("localStorage.removeItem('crossword.storage-note-shown')")
+            b.driver.get(server.url)
+            b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
+                       "the served page again")
+            for token in "Space s h".split():
+                self.tap_key(token)
+            time.sleep(0.5)
+            if b.js("return [window.persistAsked, !document.getElementById('note').hidden]") != [0, False]:
+                raise Failure("storage note: asked for or shown before the first save")
+            self.tap_key("Esc")
+            self.tap_key("y")
+            b.wait_for(lambda: b.js("return !document.getElementById('note').hidden"), "the note after the first save")
+            note = b.js("""const n = document.getElementById('note'), r = n.getBoundingClientRect(),
+                                  k = document.getElementById('pad').getBoundingClientRect();
+                           return {text: n.textContent, colour: getComputedStyle(document.getElementById('note-text')).color,
+                                   box: [r.left, r.top, r.right, r.bottom], keys: [k.left, k.top, k.right, k.bottom],
+                                   asked: window.persistAsked};""")
+            red, green, blue = (int(v) for v in note["colour"][note["colour"].index("(") + 1:-1].split(",")[:3])
+            if red > 1.2 * green or red > 1.2 * blue:
+                raise Failure(f"storage note: told in a warning colour ({note['colour']})")
+            if "Export" not in note["text"] or note["asked"] != 1:
+                raise Failure(f"storage note: {note['text']!r}, persistence asked {note['asked']} times")
+            box, keys = note["box"], note["keys"]
+            if box[0] < keys[2] and keys[0] < box[2] and box[1] < keys[3] and keys[1] < box[3]:
+                raise Failure(f"storage note: it covers the keys ({box}, {keys})")
+            self.tap_at(*self.centre("#note-close"))
+            b.wait_for(lambda: b.js("return document.getElementById('note').hidden"), "OK to dismiss the note")
+            # The next visit's save is told no more.
+            b.driver.get(server.url)
+            b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
+                       "the served page at the next visit")
+            for token in "Space c Esc y".split():
+                self.tap_key(token)
+            b.wait_for(lambda: b.js("return window.persistAsked") == 1, "the save of the next visit")
+            time.sleep(0.3)
+            if not b.js("return document.getElementById('note').hidden"):
+                raise Failure("storage note: shown again at the next visit")
+        finally:
+            server.close()
+            b.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": refusal["identifier"]})
+        print(f"storage note: none before the first save, then once, calmly ({note['colour']}), beside the keys, "
+              "dismissed with OK")
 
 
 def main():
@@ -314,9 +640,16 @@ def main():
         test.cell_taps()
         test.held_arrow()
         test.layouts()
+        test.any_key_taps()
+        test.clue_text()
+        test.zoomed_grid()
+        test.pinch_on_gap()
+        test.restore_dialog()
+        test.import_dialog_over_board()
         test.at_rest_with_keys()
         test.hidden_tab()
         test.served_site()
+        test.storage_note()
     except (Failure, AssertionError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1

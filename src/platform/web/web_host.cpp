@@ -108,6 +108,7 @@ void WebHost::AwaitDismissal() {
   PresentIfChanged();
   // The game is over: whatever was not saved, the player chose so.
   TellUnsaved(false);
+  TellBoardWords();
   awaitingDismissal_ = true;
   dismissed_ = false;
   SetFarewellShown(1);
