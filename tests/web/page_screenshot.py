@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # The README's pictures of the page in Chromium: the board with a word typed at twice the game's
-# size (browser.png), and the page on a phone in portrait (phone.png) and on a tablet in
-# landscape (tablet.png), with the touch keys, a word typed by taps.
+# size (browser.png), and the page on a phone in portrait (phone.png, and phone-zoom.png with
+# the grid enlarged) and on a tablet in portrait (tablet.png), with the touch keys and the clue
+# in words, a word typed by taps; and the Restore question on the phone (phone-question.png).
 #
 #   page_screenshot.py CROSSWORD_HTML OUTPUT_DIR
+import base64
 import os
 import sys
 import time
@@ -13,7 +15,7 @@ from browser import Browser  # noqa: E402
 
 WORD = "slow"
 # name, CSS width and height, device pixel ratio
-DEVICES = [("phone", 390, 844, 3), ("tablet", 1024, 768, 2)]
+DEVICES = [("phone", 390, 844, 3, False), ("phone-zoom", 390, 844, 3, True), ("tablet", 768, 1024, 2, False)]
 
 
 def tap(browser, selector):
@@ -38,7 +40,7 @@ def desktop(page, output):
         browser.close()
 
 
-def touch_device(page, output, name, width, height, ratio):
+def touch_device(page, output, name, width, height, ratio, zoom):
     browser = Browser()
     try:
         browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -49,8 +51,30 @@ def touch_device(page, output, name, width, height, ratio):
         for c in WORD:
             tap(browser, f'#pad button[data-code="Key{c.upper()}"]')
             tap(browser, '#pad button[data-code="ArrowRight"]')
+        if zoom:
+            tap(browser, '#zoom')
         time.sleep(0.3)
         browser.driver.save_screenshot(os.path.join(output, name + ".png"))
+    finally:
+        browser.close()
+
+
+def question(page, output):
+    """The Restore question on a phone, as the next visit after a hidden page asks it."""
+    browser = Browser()
+    try:
+        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        browser.open(page)
+        # The word in the first cells, the rest empty (0xff), the cursor after it.
+        board = WORD.upper().encode() + b"\xff" * (125 - len(WORD))
+        kept = base64.b64encode(board + f"\r\n {len(WORD) + 1} \r\n".encode()).decode()
+        browser.js("localStorage.setItem('ruzud7.sav.unsaved', arguments[0])", kept)
+        browser.driver.get("file://" + page)
+        browser.wait_for(lambda: browser.js("return !document.getElementById('question').hidden"), "the question")
+        time.sleep(0.3)
+        browser.driver.save_screenshot(os.path.join(output, "phone-question.png"))
     finally:
         browser.close()
 
@@ -60,6 +84,7 @@ def main():
     desktop(page, output)
     for device in DEVICES:
         touch_device(page, output, *device)
+    question(page, output)
     return 0
 
 
