@@ -33,6 +33,15 @@
     return Math.min(Math.max(middle, low + half), high - half);
   }
 
+  // The stage's size and the canvas's place and size in it, in CSS px, as the last layout left
+  // them: read once a layout, not at each key, so that a key forces no layout of its own.
+  let geometry = null;
+  function measure() {
+    geometry = {width: stage.clientWidth, height: stage.clientHeight, left: canvas.offsetLeft,
+                top: canvas.offsetTop, unitX: parseFloat(canvas.style.width) / picture.width,
+                unitY: parseFloat(canvas.style.height) / picture.height};
+  }
+
   function apply() {
     const on = wanted && boardUp && picture.height === 480;
     control.setAttribute('aria-pressed', String(wanted));
@@ -42,22 +51,29 @@
       centre = null;
       return;
     }
-    const unitX = parseFloat(canvas.style.width) / picture.width;  // CSS px a picture pixel
-    const unitY = parseFloat(canvas.style.height) / picture.height;
+    if (geometry === null) measure();
+    // (No destructuring of a local object here: the page's build drops such a declaration.)
+    const width = geometry.width;
+    const height = geometry.height;
+    const unitX = geometry.unitX;  // CSS px a picture pixel
+    const unitY = geometry.unitY;
     const scale = Math.max(1, kSmallestCell / (kCellWidth * unitX), kSmallestCell / (kCellHeight * unitY));
-    const halfWidth = stage.clientWidth / (2 * scale * unitX);  // picture pixels
-    const halfHeight = stage.clientHeight / (2 * scale * unitY);
+    const halfWidth = width / (2 * scale * unitX);  // picture pixels
+    const halfHeight = height / (2 * scale * unitY);
     const cellLeft = 12 + kCellWidth * cursor.column;
     const cellTop = 59 + (16 + 24 * cursor.row) * kRowsPerUnit;
     centre = {
       x: follow(centre && centre.x, cellLeft, cellLeft + kCellWidth, kGrid.left, kGrid.right, halfWidth),
       y: follow(centre && centre.y, cellTop, cellTop + kCellHeight, kGrid.top, kGrid.bottom, halfHeight),
     };
-    const left = stage.clientWidth / 2 - canvas.offsetLeft - scale * centre.x * unitX;
-    const top = stage.clientHeight / 2 - canvas.offsetTop - scale * centre.y * unitY;
+    const left = width / 2 - geometry.left - scale * centre.x * unitX;
+    const top = height / 2 - geometry.top - scale * centre.y * unitY;
     canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   }
-  page.onLayout(apply);
+  page.onLayout(() => {
+    geometry = null;
+    apply();
+  });
 
   // Where the cursor is and whether the board is up, after each key.
   page.followCursor = function (row, column, onBoard) {
