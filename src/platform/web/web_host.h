@@ -1,7 +1,8 @@
 // The browser host: the game's picture on the page's canvas, keys from the page's keydown
-// events and its touch keys, a tap on a cell as the arrow keys that reach it, waits that give
-// the browser its turn (the game's flow is suspended and resumed around them), and whether the
-// board holds letters not yet saved, for the page's leave warning.
+// events and its touch keys, a tap on a cell as the arrow keys that reach it and a tap where
+// any key is asked as that key, waits that give the browser its turn (the game's flow is
+// suspended and resumed around them), whether the board holds letters not yet saved, for the
+// page's leave warning, and the board's clue and words for the page's text.
 #pragma once
 
 #include <chrono>
