@@ -38,7 +38,8 @@
     questionText.textContent = next.text;
     yes.textContent = next.yes;
     no.textContent = next.no;
-    next.returnTo = document.activeElement && document.activeElement !== document.body ? document.activeElement : canvas;
+    const focused = document.activeElement;
+    next.returnTo = focused && focused !== document.body ? focused : canvas;
     answer = (value) => {
       answer = null;
       question.hidden = true;

@@ -1,7 +1,8 @@
 // The enlarged grid: on the board, Zoom (or two taps on the grid) shows the grid so large that
 // a cell is at least 32 CSS px each way, with the cursor's cell in view: the view moves to the
-// cursor when it leaves it, and stays inside the grid as far as the grid is larger. Only the canvas's place on the page changes: the game's picture, and the cell
-// that a tap reaches, stay as they are. Runs after page_touch.js, so that a tap on the grid
+// cursor when it leaves it, and stays inside the grid as far as the grid is larger. Only the
+// canvas's place on the page changes: the game's picture, and the cell that a tap reaches,
+// stay as they are. Runs after page_touch.js, so that a tap on the grid
 // reaches its cell before a second tap changes the enlargement.
 (function () {
   'use strict';
