@@ -324,20 +324,26 @@ class TouchTest(Test):
                 continue
             if shown is None:
                 raise Failure(f"clues {where}: not shown under the keys")
-            # After each key the words are the narration's for the board now.
+            # After each key the words are the narration's for the board now: the cursor's
+            # words as F4 spells them, the clue as F1 names it, and after a clue key the whole
+            # clue text as the narration says it.
             for step in ["c", "Right", "+", "+", "]", "Down", ("cell", 6, 6), "a", "Space", "-"]:
+                b.js("document.getElementById('words').textContent = ''")
                 if isinstance(step, tuple):
                     self.tap_cell(*step[1:])
                 else:
                     self.tap_key(step)
-                time.sleep(0.1)
+                said = b.wait_for(lambda: b.js("return document.getElementById('words').textContent"),
+                                  f"the words after {step}")
                 clue, words = self.clue_box()["text"]
+                if step in ("+", "-", "]") and said != clue:
+                    raise Failure(f"clues {where} after {step}: clue {clue!r}, the narration {said!r}")
                 said_words = self.speech("F4", 115)
                 if said_words != words:
                     raise Failure(f"clues {where} after {step}: words {words!r}, the narration {said_words!r}")
-                board = self.speech("F1", 112)
-                if clue[:-1] + ", active." not in board:
-                    raise Failure(f"clues {where} after {step}: clue {clue!r} is not the active one in {board!r}")
+                place = self.speech("F1", 112)
+                if "Clue shown: " not in place or not clue.startswith(place.split("Clue shown: ", 1)[1]):
+                    raise Failure(f"clues {where} after {step}: clue {clue!r} is not the one shown in {place!r}")
             # The letters thrown away (so that the page leaves without a warning); the Save
             # question still shows the board's words, the farewell none.
             self.tap_key("Esc")
