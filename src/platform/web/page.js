@@ -148,7 +148,6 @@
     layout();
     canvas.focus();
   });
-  layout();
 
   let frame = null;
   Module.crosswordShow = function (pointer, width, height, firstRow, rows) {
@@ -195,6 +194,18 @@
   };
   Module.crosswordWake = function () {
     if (wake) wake();
+  };
+  // One turn of the event loop, through a message rather than a timer: the start gives the
+  // browser its turn between its pieces of work.
+  Module.crosswordYield = function () {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        resolve();
+      };
+      channel.port2.postMessage(null);
+    });
   };
 
   // --- Served as a site: kept for offline play (its storage kept from eviction: page_storage.js).
@@ -246,5 +257,10 @@
                           hideLoading: () => { loading.hidden = true; },
                           onLayout: (watcher) => layoutWatchers.push(watcher)};
 
-  canvas.focus();
+  // The first layout (with the fonts of the keys) and the focus in a turn of their own, after
+  // the scripts' start: each is a task of its own for the browser, and neither a long one.
+  Module.crosswordYield().then(() => {
+    layout();
+    canvas.focus();
+  });
 })();

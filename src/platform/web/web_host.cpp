@@ -22,6 +22,9 @@ EM_ASYNC_JS(void, WaitForWake, (int milliseconds), { await Module.crosswordWait(
 
 EM_JS(void, WakeGame, (), { Module.crosswordWake(); });
 
+// Suspends the game for one turn of the browser's event loop, keys and taps included.
+EM_ASYNC_JS(void, YieldToBrowser, (), { await Module.crosswordYield(); });
+
 EM_JS(void, ShowPicture, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows),
       { Module.crosswordShow(rgba, width, height, firstRow, rows); });
 
@@ -40,6 +43,14 @@ EM_JS(void, ShowBoardWords, (const char* clue, const char* words, int row, int c
       { Module.crosswordShowBoardWords(UTF8ToString(clue), UTF8ToString(words), row, column, zoomable != 0); });
 
 namespace crossword::web {
+namespace {
+
+// The bands in which a whole new picture is converted, a turn of the browser between them.
+constexpr int kFirstPictureBands = 4;
+
+}  // namespace
+
+void GiveTheBrowserItsTurn() { YieldToBrowser(); }
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
@@ -141,10 +152,15 @@ void WebHost::EndNow() {
 void WebHost::PresentIfChanged() {
   const int height = display_.Mode() == DisplayMode::kText ? kTextScreenHeight : kScreenHeight;
   if (!presented_ || frame_.height != height) {
-    // The first picture, or a new mode: the whole of it.
+    // The first picture, or a new mode: the whole of it, converted in bands, each in a turn
+    // of the browser's own, so that the start is no one long task; then shown at once.
     RenderFrame(display_, frame_);
     display_.TakeChanged();
-    pixels_.Convert(frame_, {0, 0, frame_.width, frame_.height});
+    const int band = (frame_.height + kFirstPictureBands - 1) / kFirstPictureBands;
+    for (int y = 0; y < frame_.height; y += band) {
+      GiveTheBrowserItsTurn();
+      pixels_.Convert(frame_, {0, y, frame_.width, std::min(band, frame_.height - y)});
+    }
     ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), 0, frame_.height);
     presented_ = true;
     return;

@@ -19,6 +19,10 @@
 
 namespace crossword::web {
 
+// Suspends the game for one turn of the page's event loop: a long piece of work split by it is
+// no one long task for the browser.
+void GiveTheBrowserItsTurn();
+
 class WebHost : public Host {
  public:
   WebHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}

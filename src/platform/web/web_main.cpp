@@ -123,5 +123,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void crossword_page_hidden() {
 int main() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKeyDown);
   web::LocalStorageStore store;
+  // The module's start and the first game's are each a turn of their own.
+  web::GiveTheBrowserItsTurn();
   for (;;) RunOneGame(store);
 }
