@@ -2,7 +2,7 @@
 # Builds the game as a web page: OUTDIR/crossword.html (default build-web/), one file that
 # opens from disk in a browser, and OUTDIR/site/, the page to serve from a web server:
 # index.html with its script and wasm, a web app manifest, the icons and a service worker that
-# keeps the page for offline play, each text file also gzipped for servers that send
+# keeps the page for offline play and brings a new version cleanly, each text file also gzipped for servers that send
 # pre-compressed files. The icons and the favicon come from the desktop icons' art (a native
 # build of the icon tool in OUTDIR/native, unless CROSSWORD_WEB_ICONS names their folder).
 #
@@ -61,10 +61,14 @@ cp "$icons/crossword-192.png" "$site/icon-192.png"
 cp "$icons/crossword-512.png" "$site/icon-512.png"
 kept=(./ index.html index.js index.wasm manifest.webmanifest icon-192.png icon-512.png)
 version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-build_id=$(cd "$site" && cat "${kept[@]:1}" | sha256sum | cut -c1-12)
+# The build's id, over its version and what it serves, carried by the page, its script and its
+# wasm (in a custom section "crossword-build" at its end: id 0, 28 bytes, a name of 15), so that
+# a page can tell that its files are of one build.
+build_id=$( (echo "$version" && cd "$site" && cat "${kept[@]:1}") | sha256sum | cut -c1-12)
+sed -i "s|@BUILD@|$build_id|g" "$site/index.html" "$site/index.js" "$out/crossword.html"
+printf '\0\034\017crossword-build%s' "$build_id" >>"$site/index.wasm"
 files=$(printf "'%s', " "${kept[@]}")
-sed -e "s|@CACHE@|crossword-$version-$build_id|" -e "s|@FILES@|${files%, }|" \
-  "$root/src/platform/web/service_worker.js" >"$site/sw.js"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${files%, }|" "$root/src/platform/web/service_worker.js" >"$site/sw.js"
 for file in index.html index.js index.wasm manifest.webmanifest sw.js; do
   gzip -9 -n -k "$site/$file"
 done

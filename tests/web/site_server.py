@@ -1,11 +1,13 @@
 # A static web server for the served site in the tests and the speed script, on 127.0.0.1 at a
 # free port, in a thread: it sends the pre-compressed copy of a file (FILE.gz, which
 # tools/build_web.sh writes beside it) with Content-Encoding: gzip to a browser that accepts
-# it, as a real host compresses what it serves.
+# it, as a real host compresses what it serves. `delay` (seconds) holds back every answer, as a
+# slow network does.
 import functools
 import http.server
 import os
 import threading
+import time
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".js": "text/javascript",
          ".html": "text/html; charset=utf-8", ".png": "image/png"}
@@ -16,6 +18,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        if self.server.delay:
+            time.sleep(self.server.delay)
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -40,8 +44,17 @@ class SiteServer:
     def __init__(self, folder):
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                                       functools.partial(Handler, directory=folder))
+        self.server.delay = 0
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    @property
+    def delay(self):
+        return self.server.delay
+
+    @delay.setter
+    def delay(self, seconds):
+        self.server.delay = seconds
 
     def close(self):
         self.server.shutdown()

@@ -2,13 +2,19 @@
 # The web page on a touch screen in headless Chromium (a phone's metrics, touch input through
 # CDP): a whole game played by taps alone against crossword-replay's pictures and file, taps on
 # cells against the arrow keys that reach them, a held arrow repeating, the layout at phone and
-# tablet sizes, the letters kept when the page is hidden and restored at the next start, and
-# the served site installable and playable offline.
+# tablet sizes, the letters kept when the page is hidden and restored at the next start, the
+# served site installable and playable offline, and a new version of the site reaching its
+# visitor: at the next load, or with a note at the title page or the farewell screen while a
+# game is open, never one build's page with another's script or wasm.
 #
 #   touch_test.py CROSSWORD_HTML SITE_DIR CROSSWORD_REPLAY OUTPUT_DIR
 import base64
+import gzip
+import hashlib
 import io
 import os
+import re
+import shutil
 import sys
 import time
 
@@ -40,6 +46,51 @@ CELL_TAPS = [
     ((6, 6), "Right Down Down Down Right Right Down"),  # round the black cells above it
     ((12, 5), "Right Right Right Up"),
 ]
+
+
+# The files of a build that carry its id, each once.
+STAMPED = ("index.html", "index.js", "index.wasm")
+# The served files that are sent compressed when asked.
+PACKED = ("index.html", "index.js", "index.wasm", "manifest.webmanifest", "sw.js")
+
+
+def build_id(folder):
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        found = re.search(r'<meta name="crossword-build" content="([0-9a-f]{12})">', f.read())
+    if not found:
+        raise Failure(f"{folder}/index.html names no build")
+    return found.group(1)
+
+
+def another_build(source, target, label):
+    """The site of `source` as another build of it in `target`: every file that carries the
+    build's id carries a new one (the page, the script, the wasm's custom section)."""
+    old = build_id(source)
+    new = hashlib.sha256(label.encode()).hexdigest()[:12]
+    os.makedirs(target)
+    for name in os.listdir(source):
+        if name.endswith(".gz"):
+            continue
+        with open(os.path.join(source, name), "rb") as f:
+            data = f.read()
+        if name in STAMPED:
+            if data.count(old.encode()) != 1:
+                raise Failure(f"{name} carries the build id {old} {data.count(old.encode())} times, not once")
+            data = data.replace(old.encode(), new.encode())
+        with open(os.path.join(target, name), "wb") as f:
+            f.write(data)
+    return new
+
+
+def serve(build, folder):
+    """Puts a build's files in the served folder, the compressed copies beside them."""
+    for name in os.listdir(build):
+        shutil.copy(os.path.join(build, name), os.path.join(folder, name))
+        if name in PACKED:
+            with open(os.path.join(build, name), "rb") as f:
+                data = f.read()
+            with open(os.path.join(folder, name + ".gz"), "wb") as f:
+                f.write(gzip.compress(data, 9, mtime=0))
 
 
 def cell_point(row, column):
@@ -630,6 +681,120 @@ class TouchTest(Test):
         print(f"storage note: none before the first save, then once, calmly ({note['colour']}), beside the keys, "
               "dismissed with OK")
 
+    # --- A new version --------------------------------------------------------------------
+    def expect_build(self, expected, what):
+        """The page runs `expected`: its page, script and wasm all carry that build's id."""
+        b = self.browser
+        b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
+                   f"the page to start ({what})", 20)
+        ran = b.js("return window.crosswordBuild")
+        if ran != {"page": expected, "script": expected, "wasm": expected}:
+            raise Failure(f"new version, {what}: the page runs {ran}, not {expected} throughout")
+
+    def kept_versions(self):
+        return self.browser.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "caches.keys().then((names) => done(names.filter((n) => n !== 'crossword-state')));")
+
+    def note_shown(self):
+        return self.browser.js("const n = document.getElementById('update'); return n.hidden ? null : n.textContent;")
+
+    def own_files(self):
+        """The build ids in the script and the wasm this page's worker gives it now."""
+        return self.browser.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Promise.all([fetch('index.js').then((r) => r.text()),
+                         fetch('index.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))])
+              .then(([script, wasm]) => done([(script.match(/kBuild\s*=\s*"([0-9a-f]{12})"/) || [])[1] || null,
+                  new TextDecoder().decode(WebAssembly.Module.customSections(wasm, 'crossword-build')[0])]),
+                    (error) => done(String(error)));""")
+
+    def open_served(self, url):
+        b = self.browser
+        b.driver.get("about:blank")
+        b.driver.get(url)
+
+    def new_version(self):
+        b = self.browser
+        builds = os.path.join(self.work, "builds")
+        first = os.path.join(builds, "1")
+        shutil.copytree(self.site, first, ignore=shutil.ignore_patterns("*.gz"))
+        ids = {"1": build_id(first)}
+        for label in ("2", "3", "4"):
+            ids[label] = another_build(first, os.path.join(builds, label), f"build {label}")
+        served = os.path.join(self.work, "served")
+        os.makedirs(served)
+        serve(first, served)
+        server = SiteServer(served)
+        try:
+            # Build 1 at its first visit; a game is played and saved on it.
+            self.open_served(server.url)
+            self.expect_build(ids["1"], "build 1")
+            b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null"), "the worker to control the page")
+            b.wait_for(lambda: len(self.kept_versions()) == 1, "build 1 kept")
+            folder, _, saved = self.run_replay("version-saved", "Space c a t Esc y".split())
+            for token in "Space c a t".split():
+                self.tap_key(token)
+            # Build 2 is served while a word is being typed: no note on the board.
+            serve(os.path.join(builds, "2"), served)
+            b.js("document.dispatchEvent(new Event('visibilitychange'))")
+            b.wait_for(lambda: len(self.kept_versions()) == 2, "build 2 kept beside build 1", 20)
+            time.sleep(0.5)
+            if self.note_shown() is not None:
+                raise Failure("new version: the note shows on the board, in a game")
+            # The open page keeps getting build 1's files, never build 2's.
+            if self.own_files() != [ids["1"], ids["1"]]:
+                raise Failure(f"new version: the open page of build 1 is given the files {self.own_files()}")
+            self.tap_key("Esc")
+            self.tap_key("y")
+            b.wait_for(lambda: b.stored() == saved, "the game saved")
+            note = b.wait_for(self.note_shown, "the note at the farewell screen")
+            if note.strip() != "A new version is readyReload":
+                raise Failure(f"new version: the note reads {note!r}")
+            b.driver.find_element("id", "update-reload").click()
+            self.expect_build(ids["2"], "build 2 after Reload")
+            # Build 1 goes once no page uses it; the stored game stays and continues.
+            b.wait_for(lambda: len(self.kept_versions()) == 1, "build 1 dropped", 20)
+            if b.stored() != saved:
+                raise Failure("new version: the stored game did not survive the new version")
+            folder, _, _ = self.run_replay("version-continued", ["Space", "C", "shot:continued"], saved)
+            self.tap_key("Space")
+            self.tap_key("c")
+            self.expect_picture("version-continued", os.path.join(folder, "continued.png"))
+            self.open_served(server.url)
+            self.expect_build(ids["2"], "build 2, its second load")
+            # Build 3 served while no page is open: the next load is build 3.
+            b.driver.get("about:blank")
+            serve(os.path.join(builds, "3"), served)
+            self.open_served(server.url)
+            self.expect_build(ids["3"], "build 3 at the first load after it is served")
+            # Build 4 on a slow network: the kept build 3 starts whole, and the note comes
+            # once build 4 is kept, on the title page.
+            b.driver.get("about:blank")
+            serve(os.path.join(builds, "4"), served)
+            server.delay = 4
+            self.open_served(server.url)
+            self.expect_build(ids["3"], "build 3 while build 4 is slow to come")
+            b.wait_for(self.note_shown, "the note on the title page", 30)
+            server.delay = 0
+            b.driver.find_element("id", "update-reload").click()
+            self.expect_build(ids["4"], "build 4 after Reload")
+            # A hand edit of the served folder is a new version as well.
+            index = os.path.join(served, "index.html")
+            with open(index, encoding="utf-8") as f:
+                page = f.read().replace('<meta name="description" content="', '<meta name="description" content="Edited. ')
+            with open(index, "w", encoding="utf-8") as f:
+                f.write(page)
+            os.remove(index + ".gz")
+            self.open_served(server.url)
+            self.expect_build(ids["4"], "the hand-edited build 4")
+            if not b.js("return document.querySelector('meta[name=description]').content.startsWith('Edited. ')"):
+                raise Failure("new version: the hand edit of index.html did not reach the next load")
+        finally:
+            server.close()
+        print("new version: the next load runs it, or a note at the farewell screen or title page (never on the board) "
+              "reloads into it; the stored game kept; no page given two builds' files; a hand edit reaches the next load")
+
 
 def main():
     if len(sys.argv) != 5:
@@ -656,6 +821,7 @@ def main():
         test.hidden_tab()
         test.served_site()
         test.storage_note()
+        test.new_version()
     except (Failure, AssertionError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1

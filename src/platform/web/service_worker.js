@@ -1,24 +1,227 @@
 // The served page's service worker: keeps the page, its script, its wasm and its icons for
-// offline play. The cache is named after the build (tools/build_web.sh fills in the name and
-// the files), so that a new build replaces the kept page at the next visit.
+// offline play, and brings a new version without ever mixing two.
+//
+// The kept files are kept in a cache of their own for each version, named after a hash over
+// all the served files as the server sent them, so that any change (a new build, or a hand
+// edit of the deployed folder) is a new version. A page is given its files from the cache of
+// its own page load only, so that one page never gets one version's script and another's wasm;
+// a version's cache goes once no open page uses it and a newer one is kept.
+//
+// At each load of the page the served files are fetched anew (the server may answer that they
+// are unchanged) and the newest version is the one loaded, unless the network takes longer
+// than kNavigationWait: then the kept version starts and the page is told once the new one is
+// kept. A page may also ask whether a newer version than its own is kept ('check').
 'use strict';
-const kCache = '@CACHE@';
+const kPrefix = 'crossword-@VERSION@-';
 const kFiles = [@FILES@];
+// The worker itself, which the browser fetches on its own: part of the hash, never kept.
+const kWorker = 'sw.js';
+const kState = 'crossword-state';
+const kNavigationWait = 2500;
 
+// --- What is kept: the newest version's cache and each open page's. -------------------------
+// The state, {newest: cache name or null, pages: {client id: {name, at, seen}}}, lives in a cache of
+// its own, read anew each time: a newer worker may have changed it.
+async function readState() {
+  const kept = await caches.match('state', {cacheName: kState});
+  return Object.assign({newest: null, pages: {}}, kept ? await kept.json() : {});
+}
+
+// Changes the state, one change at a time.
+let changing = Promise.resolve();
+function changeState(change) {
+  const done = changing.then(async () => {
+    const state = await readState();
+    change(state);
+    await (await caches.open(kState)).put('state', new Response(JSON.stringify(state)));
+    return state;
+  });
+  changing = done.catch(() => {});
+  return done;
+}
+
+// A page being loaded is no client yet: an entry never seen open is kept this long.
+const kLoadingFor = 30000;
+
+// The versions that no open page uses and that are not the newest go.
+async function dropUnused() {
+  const open = new Set((await self.clients.matchAll({type: 'window', includeUncontrolled: true})).map((c) => c.id));
+  const state = await changeState((state) => {
+    for (const [id, page] of Object.entries(state.pages)) {
+      if (open.has(id)) {
+        page.seen = true;
+      } else if (page.seen || Date.now() - page.at > kLoadingFor) {
+        delete state.pages[id];
+      }
+    }
+  });
+  const used = new Set(Object.values(state.pages).map((page) => page.name));
+  if (state.newest) used.add(state.newest);
+  for (const name of await caches.keys()) {
+    if (name !== kState && !used.has(name)) await caches.delete(name);
+  }
+}
+
+// --- Fetching the served files anew. --------------------------------------------------------
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// Fetches every served file, hashes them all, and keeps them as a version of their own when
+// that version is new. Resolves to the newest version's cache name.
+async function refresh(number) {
+  const responses = await Promise.all(kFiles.concat([kWorker]).map(async (file) => {
+    const response = await fetch(file, {cache: 'no-cache'});
+    if (!response.ok) throw new Error(file + ': ' + response.status);
+    return response;
+  }));
+  const bodies = await Promise.all(responses.map((response) => response.clone().arrayBuffer()));
+  const parts = [];
+  bodies.forEach((body, i) => {
+    parts.push(new TextEncoder().encode(kFiles.concat([kWorker])[i] + '\n' + body.byteLength + '\n'), new Uint8Array(body));
+  });
+  const name = kPrefix + hex(await crypto.subtle.digest('SHA-256', await new Blob(parts).arrayBuffer())).slice(0, 16);
+  // A refresh begun before the one that decided already is too old to decide.
+  if (number < decided) return (await readState()).newest;
+  decided = number;
+  const state = await readState();
+  if (state.newest !== name) {
+    // A cache of this name that no page uses may be one left half filled: filled anew.
+    if (!Object.values(state.pages).some((page) => page.name === name)) {
+      await caches.delete(name);
+      const cache = await caches.open(name);
+      await Promise.all(kFiles.map((file, i) => cache.put(file, responses[i])));
+    }
+    await changeState((state) => {
+      state.newest = name;
+    });
+  }
+  return name;
+}
+
+// Each load and each check of a page shown again fetches anew; of refreshes that overlap, the
+// one begun last decides the newest version. When one ends, the open pages of older versions
+// hear of the new one.
+let refreshing = null;  // the refresh begun last, until it ends
+let begun = 0;
+let decided = 0;  // the number of the refresh that chose the newest version
+function refreshNow() {
+  const number = ++begun;
+  const done = refresh(number);
+  refreshing = done;
+  done.finally(() => {
+    if (refreshing === done) refreshing = null;
+  }).catch(() => {});
+  done.then(tellOpenPages, () => {}).then(dropUnused).catch(() => {});
+  return done;
+}
+
+// Each open page whose version is not the newest hears that a new one is ready.
+async function tellOpenPages(newest) {
+  const state = await readState();
+  for (const client of await self.clients.matchAll({type: 'window'})) {
+    const own = state.pages[client.id];
+    if (own && own.name !== newest) client.postMessage({type: 'new-version'});
+  }
+}
+
+// --- The worker's life. ---------------------------------------------------------------------
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(refreshNow().then(() => self.skipWaiting()));
 });
+
+// The pages open before this worker (the first visit's, loaded from the network) are given
+// the version kept now, which is theirs as far as anyone can tell.
+async function adoptOpenPages() {
+  const open = await self.clients.matchAll({type: 'window'});
+  await changeState((state) => {
+    for (const client of open) {
+      if (!state.pages[client.id] && state.newest) state.pages[client.id] = {name: state.newest, at: Date.now(), seen: true};
+    }
+  });
+}
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== kCache).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil(self.clients.claim().then(adoptOpenPages).then(dropUnused));
 });
 
-// The kept files first; anything else, and a file not kept yet, from the network.
+// A page asks whether a newer version than its own is kept: at its start (after the refresh of
+// its own load), and with `refresh` when it is shown again, after fetching the files anew.
+self.addEventListener('message', (event) => {
+  if (!event.data || event.data.type !== 'check' || !event.source) return;
+  const source = event.source;
+  event.waitUntil((async () => {
+    try {
+      if (refreshing !== null) {
+        await refreshing;
+      } else if (event.data.refresh) {
+        await refreshNow();
+      }
+    } catch (error) {
+      // Offline: what is kept is the newest known.
+    }
+    const state = await readState();
+    const own = state.pages[source.id];
+    source.postMessage({type: own && state.newest && own.name !== state.newest ? 'new-version' : 'current'});
+    await dropUnused();
+  })());
+});
+
+// The version a page load is given: the newest after a refresh, or what is kept when the
+// network is away or slow.
+async function versionForLoad(event) {
+  const kept = (await readState()).newest;
+  const fresh = refreshNow();
+  let name = kept;
+  if (kept === null) {
+    name = await fresh;
+  } else {
+    name = await Promise.race([fresh.catch(() => kept),
+                               new Promise((resolve) => setTimeout(() => resolve(kept), kNavigationWait))]);
+  }
+  const id = event.resultingClientId;
+  if (id) {
+    await changeState((state) => {
+      state.pages[id] = {name: name, at: Date.now()};
+    });
+  }
+  return name;
+}
+
+function isKept(url) {
+  const path = new URL(url).pathname;
+  const scope = new URL(self.registration.scope).pathname;
+  if (!path.startsWith(scope)) return null;
+  const file = path.slice(scope.length) || './';
+  if (file === 'index.html' || file === './') return file;
+  return kFiles.includes(file) ? file : null;
+}
+
+// A kept file from its page's version; anything else, and anything not kept, from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(kCache)
-      .then((cache) => cache.match(event.request, {ignoreSearch: true}))
-      .then((kept) => kept || fetch(event.request)));
+  const file = isKept(event.request.url);
+  if (file === null) return;
+  event.respondWith((async () => {
+    let name;
+    if (event.request.mode === 'navigate') {
+      try {
+        name = await versionForLoad(event);
+      } catch (error) {
+        return fetch(event.request);
+      }
+    } else {
+      const state = await readState();
+      const own = state.pages[event.clientId];
+      name = own ? own.name : state.newest;
+      // A page not yet known keeps the version of its first file from now on.
+      if (!own && event.clientId && name) {
+        await changeState((state) => {
+          state.pages[event.clientId] = state.pages[event.clientId] || {name: name, at: Date.now(), seen: true};
+        });
+      }
+    }
+    const kept = name && await caches.match(file, {cacheName: name});
+    return kept || fetch(event.request);
+  })());
 });
