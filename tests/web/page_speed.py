@@ -3,7 +3,8 @@
 # key, to its changed pixels on the canvas; the page's wake-ups at rest on each screen; from
 # opening the file to the title page on the canvas, as it is and with the processor slowed 4x
 # (a phone's speed); the page's size; and Lighthouse's mobile scores for the served site
-# (compressed, as a real host serves it) and for the single page served as it is.
+# (compressed, as a real host serves it), with its total blocking time and longest task in each
+# run, and for the single page served as it is.
 # Measurements, not a test: a missed target is shown.
 #
 #   page_speed.py WEB_BUILD_DIR [KEYS_PER_KIND]      (WEB_BUILD_DIR as tools/build_web.sh wrote it)
@@ -147,15 +148,21 @@ def lighthouse_once(url):
                        check=True, env={**os.environ, "CHROME_PATH": os.environ.get("CROSSWORD_CHROMIUM", "/usr/bin/chromium")})
         result = json.load(open(report))
     scores = {name: round(category["score"] * 100) for name, category in result["categories"].items()}
-    paints = {name: result["audits"][name]["numericValue"] for name in ("first-contentful-paint", "largest-contentful-paint")}
-    return scores, paints
+    audits = result["audits"]
+    paints = {name: audits[name]["numericValue"] for name in ("first-contentful-paint", "largest-contentful-paint")}
+    # The main thread's time: total blocking time, and the longest task (Lighthouse's estimate
+    # on its slowed processor; it lists only tasks of 50 ms and more, 0 when there is none).
+    tasks = [item["duration"] for item in audits["long-tasks"]["details"]["items"]] if "details" in audits["long-tasks"] else []
+    blocking = {"total": audits["total-blocking-time"]["numericValue"], "longest": max(tasks, default=0)}
+    return scores, paints, blocking
 
 
 def lighthouse(url):
-    """The median of LIGHTHOUSE_RUNS runs (by performance score), and the scores' range."""
+    """The median of LIGHTHOUSE_RUNS runs (by performance score), and every run's performance
+    score and blocking times."""
     runs = sorted((lighthouse_once(url) for _ in range(LIGHTHOUSE_RUNS)), key=lambda run: run[0]["performance"])
-    scores, paints = runs[len(runs) // 2]
-    return scores, paints, [run[0]["performance"] for run in runs]
+    scores, paints, _ = runs[len(runs) // 2]
+    return scores, paints, [(run[0]["performance"], run[2]) for run in runs]
 
 
 def row(figure, value, target, met):
@@ -201,9 +208,18 @@ def main():
     packed = len(gzip.compress(data, 9))
     row("crossword.html", f"{len(data) / 1024:.1f} KB ({packed / 1024:.1f} KB gz)", "<= 600 KB (200 KB gzipped)",
         len(data) <= 600 * 1024 and packed <= 200 * 1024)
-    for what, (scores, paints, spread) in [("site/, compressed", site), ("crossword.html served as it is", plain_run)]:
+    for what, (scores, paints, runs) in [("site/, compressed", site), ("crossword.html served as it is", plain_run)]:
+        spread = [run[0] for run in runs]
+        served = what.startswith("site/")
         row(f"Lighthouse mobile, {what}: performance", f"{scores['performance']} ({min(spread)}-{max(spread)})",
-            ">= 95", scores["performance"] >= 95)
+            "100 in each run" if served else "", not served or min(spread) == 100)
+        if served:
+            blocking = [run[1]["total"] for run in runs]
+            longest = [run[1]["longest"] for run in runs]
+            row(f"Lighthouse mobile, {what}: total blocking time, each run", " / ".join(f"{t:.0f}" for t in blocking) + " ms",
+                "<= 100 ms in each run", max(blocking) <= 100)
+            row(f"Lighthouse mobile, {what}: longest task, each run", " / ".join(f"{t:.0f}" if t else "< 50" for t in longest) + " ms",
+                "<= 100 ms", max(longest) <= 100)
         row(f"Lighthouse mobile, {what}: best practices", str(scores["best-practices"]), "100",
             scores["best-practices"] == 100)
         row(f"Lighthouse mobile, {what}: first / largest paint",

@@ -69,7 +69,9 @@ void RunOneGame(web::LocalStorageStore& store) {
   host.TakeSpeechKeys(narration);
   current = &host;
   currentGame = &game;
-  if (handOverAsked) host.HandOver();
+  // The game's setup and its first screen are each a turn of the browser's own.
+  web::GiveTheBrowserItsTurn();
+  if (handOverAsked && !host.HandedOver()) host.HandOver();
   RunGame(game);
   // The game is over: what it did not save, the player chose not to.
   currentGame = nullptr;
