@@ -20,8 +20,8 @@ const kState = 'crossword-state';
 const kNavigationWait = 2500;
 
 // --- What is kept: the newest version's cache and each open page's. -------------------------
-// The state, {newest: cache name or null, pages: {client id: {name, at, seen}}}, lives in a cache of
-// its own, read anew each time: a newer worker may have changed it.
+// The state, {newest: cache name or null, pages: {client id: {name, at, seen}}}, lives in a
+// cache of its own, read anew each time: a newer worker may have changed it.
 async function readState() {
   const kept = await caches.match('state', {cacheName: kState});
   return Object.assign({newest: null, pages: {}}, kept ? await kept.json() : {});
@@ -55,7 +55,7 @@ async function dropUnused() {
       }
     }
   });
-  const used = new Set(Object.values(state.pages).map((page) => page.name));
+  const used = new Set(Object.values(state.pages).map((page) => page.name).concat([...filling]));
   if (state.newest) used.add(state.newest);
   for (const name of await caches.keys()) {
     if (name !== kState && !used.has(name)) await caches.delete(name);
@@ -63,6 +63,9 @@ async function dropUnused() {
 }
 
 // --- Fetching the served files anew. --------------------------------------------------------
+// The versions being kept now, which are no one's yet and must not go.
+const filling = new Set();
+
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
@@ -70,7 +73,8 @@ function hex(buffer) {
 // Fetches every served file, hashes them all, and keeps them as a version of their own when
 // that version is new. Resolves to the newest version's cache name.
 async function refresh(number) {
-  const responses = await Promise.all(kFiles.concat([kWorker]).map(async (file) => {
+  const served = kFiles.concat([kWorker]);
+  const responses = await Promise.all(served.map(async (file) => {
     const response = await fetch(file, {cache: 'no-cache'});
     if (!response.ok) throw new Error(file + ': ' + response.status);
     return response;
@@ -78,20 +82,28 @@ async function refresh(number) {
   const bodies = await Promise.all(responses.map((response) => response.clone().arrayBuffer()));
   const parts = [];
   bodies.forEach((body, i) => {
-    parts.push(new TextEncoder().encode(kFiles.concat([kWorker])[i] + '\n' + body.byteLength + '\n'), new Uint8Array(body));
+    parts.push(new TextEncoder().encode(served[i] + '\n' + body.byteLength + '\n'), new Uint8Array(body));
   });
   const name = kPrefix + hex(await crypto.subtle.digest('SHA-256', await new Blob(parts).arrayBuffer())).slice(0, 16);
   // A refresh begun before the one that decided already is too old to decide.
   if (number < decided) return (await readState()).newest;
   decided = number;
   const state = await readState();
-  if (state.newest !== name) {
-    // A cache of this name that no page uses may be one left half filled: filled anew.
-    if (!Object.values(state.pages).some((page) => page.name === name)) {
+  if (state.newest === name && await caches.has(name)) return name;
+  // A cache of this name that no page uses may be one left half filled: filled anew.
+  if (!Object.values(state.pages).some((page) => page.name === name)) {
+    filling.add(name);
+    try {
       await caches.delete(name);
       const cache = await caches.open(name);
       await Promise.all(kFiles.map((file, i) => cache.put(file, responses[i])));
+      await changeState((state) => {
+        state.newest = name;
+      });
+    } finally {
+      filling.delete(name);
     }
+  } else {
     await changeState((state) => {
       state.newest = name;
     });
@@ -136,7 +148,9 @@ async function adoptOpenPages() {
   const open = await self.clients.matchAll({type: 'window'});
   await changeState((state) => {
     for (const client of open) {
-      if (!state.pages[client.id] && state.newest) state.pages[client.id] = {name: state.newest, at: Date.now(), seen: true};
+      if (!state.pages[client.id] && state.newest) {
+        state.pages[client.id] = {name: state.newest, at: Date.now(), seen: true};
+      }
     }
   });
 }
