@@ -31,7 +31,8 @@
              ', wasm ' + build.wasm + '); reload the page.', true);
         return;
       }
-      receive(result.instance, result.module);
+      // The module's start is a task of its own, after the compiled wasm's.
+      Module.crosswordYield().then(() => receive(result.instance, result.module));
     }, (error) => tell('The game could not start: ' + (error.message || error), true));
     return {};
   };
