@@ -8,8 +8,9 @@
 # The packages are built by packaging/build_deb.sh (dpkg-buildpackage) in BUILD_DIR. The checks:
 # the package holds exactly the files it should; `lintian --pedantic --display-info` on the
 # .changes (source and binary packages) finds no error or warning, and no other info or
-# pedantic tag than those the README lists; hardening-check passes on both programs, and their
-# debugging information shows the stack clash and control flow flags. After installing:
+# pedantic tag than those docs/packaging.md lists; hardening-check --nocfprotection passes on
+# both programs, which carry no control flow enforcement mark, and their debugging information
+# shows the stack clash and control flow flags. After installing:
 # crossword and crossword-replay are in /usr/games and found on a login session's PATH; the
 # desktop entry passes desktop-file-validate, the AppStream metainfo passes appstreamcli
 # validate, the manual pages render without a warning, the icons are RGBA PNGs of their
@@ -32,7 +33,7 @@ source tools/private_xvfb.sh
 readonly PACKAGE=crossword
 readonly ICON_SIZES=(16 24 32 48 64 128 256)
 readonly METAINFO=example.brindlemoor.crossword.metainfo.xml
-# The info and pedantic tags lintian may still report, each listed in the README with the
+# The info and pedantic tags lintian may still report, each listed in docs/packaging.md with the
 # reason it stays.
 readonly ACCEPTED_TAGS=(using-first-person-in-description debian-watch-file-is-missing)
 readonly WINDOW_TIMEOUT=20
@@ -126,16 +127,22 @@ lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lin
 printf '%s\n' "${ACCEPTED_TAGS[@]}" >"$work/accepted-tags"
 # "I: crossword source: TAG ..." or "I: crossword: TAG ...".
 unexpected=$(sed -nE 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/p' "$work/lintian.log" | sort -u | grep -vxFf "$work/accepted-tags" || true)
-[ -z "$unexpected" ] || fail "lintian reports tags the README does not list: $unexpected"$'\n'"$(cat "$work/lintian.log")"
+[ -z "$unexpected" ] || fail "lintian reports tags docs/packaging.md does not list: $unexpected"$'\n'"$(cat "$work/lintian.log")"
 pass "lintian --pedantic --display-info on $(basename "$changes"): $(grep -cE '^[EWIPX]: ' "$work/lintian.log" || true) accepted tag(s)"
 
-# Hardening, read from the programs themselves. hardening-check finds stack clash protection only
-# in a function with a stack frame of more than a page, which these programs do not have: the
+# Hardening, read from the programs themselves. hardening-check's control flow check is left
+# out (--nocfprotection): on Debian 12 the C library's start files and the libraries carry no
+# control flow mark, so no program there can honestly have it; the check below makes sure that
+# none is forced onto them either. hardening-check finds stack clash protection only in a
+# function with a stack frame of more than a page, which these programs do not have: the
 # compiler's flags in the debugging information (the package's debugging symbols, whose shared
 # strings dwz keeps in one file) show it instead, for every compilation unit.
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in crossword crossword-replay; do
-  report=$(hardening-check "$work/unpacked/usr/games/$program" 2>&1) || fail "hardening-check $program:"$'\n'"$report"
+  report=$(hardening-check --nocfprotection "$work/unpacked/usr/games/$program" 2>&1) ||
+    fail "hardening-check $program:"$'\n'"$report"
+  ! readelf -n "$work/unpacked/usr/games/$program" | grep -qE 'x86 feature: .*(IBT|SHSTK)' ||
+    fail "$program is marked for control flow enforcement, which its start files and libraries do not support"
 done
 dbgsym=$(dirname "$changes")/$(basename "$built" | sed 's/^crossword_/crossword-dbgsym_/')
 [ -f "$dbgsym" ] || fail "no debugging symbols package $(basename "$dbgsym")"
@@ -147,7 +154,7 @@ for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong; d
   missing=$(grep -v -e "$flag" "$work/producers" || true)
   [ -z "$missing" ] || fail "compiled without $flag: $missing"
 done
-pass "hardening-check passes on both programs; all their code compiled with stack clash and control flow protection"
+pass "hardening-check --nocfprotection passes on both programs, which carry no control flow mark; all their code compiled with stack clash and control flow protection"
 
 # --- Installing. ---
 if installed "$PACKAGE"; then
