@@ -1,37 +1,56 @@
 #!/usr/bin/env bash
-# Builds the Debian source and binary packages of this checkout with dpkg-buildpackage, from a
-# clean copy of its files (what git tracks, and new files it does not ignore), so that no build
-# folder or other leftover goes into the source package.
+# Builds the Debian source and binary packages of this checkout with dpkg-buildpackage, from the
+# upstream tarball of packaging/make_orig.sh (the files git tracks, the same bytes every time)
+# and the tracked files of debian/, so that no build folder, untracked file or other leftover
+# goes into the source package.
 #
 #   packaging/build_deb.sh [BUILD_DIR] [DPKG_BUILDPACKAGE_OPTION...]     (default: build-deb)
 #
-# The copy is BUILD_DIR/crossword-VERSION; the upstream tarball made from it (without debian/,
-# in a fixed order with fixed times and owners), the packages, the .buildinfo and the .changes
-# land in BUILD_DIR. Builds with as many jobs as processors, or CROSSWORD_JOBS. Needs dpkg-dev,
-# debhelper and the Build-Depends of debian/control (dpkg-checkbuilddeps names what is
-# missing). Prints the path of the .changes on the last line.
+# The source tree is BUILD_DIR/crossword-VERSION, unpacked from the tarball; the tarball, the
+# packages, the .buildinfo and the .changes land in BUILD_DIR. When the upstream files are a
+# snapshot after the last release (make_orig.sh names it VERSION+gitDATE.COMMIT), the source
+# tree's debian/changelog gets an entry of that version with revision 1, dated at that commit,
+# so that the package says what it holds. Builds with as many jobs as processors, or
+# CROSSWORD_JOBS. Needs dpkg-dev, debhelper and the Build-Depends of debian/control
+# (dpkg-checkbuilddeps names what is missing). Prints the path of the .changes on the last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-deb}
 shift || true
 
 git rev-parse --git-dir >/dev/null 2>&1 || {
-  echo "build_deb: not a git checkout: run dpkg-buildpackage -us -uc in the source folder itself" >&2
+  echo "build_deb: not a git checkout: run dpkg-buildpackage -us -uc in the source folder itself, with the upstream tarball beside it" >&2
   exit 1
 }
-version=$(dpkg-parsechangelog -S Version)
-upstream_version=${version%-*}
 mkdir -p "$build"
 build=$(cd "$build" && pwd -P)
+read -r upstream_version snapshot_date < <(packaging/make_orig.sh --version)
 source_dir="$build/crossword-$upstream_version"
-rm -rf "$source_dir" "$build"/crossword_* "$build"/crossword-dbgsym_*
-mkdir "$source_dir"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  tar --null -T - -cf - | tar -xf - -C "$source_dir"
-tar -C "$build" --sort=name --mtime="@$(dpkg-parsechangelog -S Timestamp)" --owner=0 --group=0 --numeric-owner \
-  --mode=u+rw,go=rX --exclude="crossword-$upstream_version/debian" -cf - "crossword-$upstream_version" |
-  xz -6 >"$build/crossword_$upstream_version.orig.tar.xz"
+rm -rf "$build"/crossword-* "$build"/crossword_* "$build"/crossword-dbgsym_*
+tarball=$(packaging/make_orig.sh "$build" | tail -1)
+tar -xJf "$tarball" -C "$build"
+git ls-files -z -- debian | tar --null -T - -cf - | tar -xf - -C "$source_dir"
+
+debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+if [ "${debian_version%-*}" != "$upstream_version" ]; then
+  [[ "$upstream_version" = "${debian_version%-*}+git"* ]] || {
+    echo "build_deb: debian/changelog's newest upstream version is ${debian_version%-*}, CHANGELOG.md's newest release $upstream_version" >&2
+    exit 1
+  }
+  # A snapshot: an entry of its own above the last release's.
+  maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
+  {
+    echo "crossword ($upstream_version-1) unstable; urgency=medium"
+    echo
+    echo "  * Snapshot of the changes after ${debian_version%-*}, as CHANGELOG.md's"
+    echo "    \"Unreleased\" section lists them."
+    echo
+    echo " -- $maintainer  $(LC_ALL=C date -u -R -d "@$snapshot_date")"
+    echo
+    cat debian/changelog
+  } >"$source_dir/debian/changelog"
+fi
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 
 jobs=${CROSSWORD_JOBS:-$(nproc)}
 (cd "$source_dir" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc "$@") >&2

@@ -35,7 +35,7 @@ readonly ICON_SIZES=(16 24 32 48 64 128 256)
 readonly METAINFO=example.brindlemoor.crossword.metainfo.xml
 # The info and pedantic tags lintian may still report, each listed in docs/packaging.md with the
 # reason it stays.
-readonly ACCEPTED_TAGS=(using-first-person-in-description debian-watch-file-is-missing)
+readonly ACCEPTED_TAGS=(using-first-person-in-description)
 readonly WINDOW_TIMEOUT=20
 readonly EXIT_TIMEOUT=10
 build=${1:-build-deb}
@@ -79,6 +79,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# --- The versions: CHANGELOG.md's newest release is the project's version in CMakeLists.txt
+# and the upstream part of debian/changelog's newest entry, whatever Debian revision it has. ---
+release=$(sed -nE 's/^## ([0-9][0-9.]*) — [0-9]{4}-[0-9]{2}-[0-9]{2}$/\1/p' CHANGELOG.md | head -1)
+project_version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+[ -n "$release" ] || fail "CHANGELOG.md has no \"## VERSION — YYYY-MM-DD\" heading"
+[ "$project_version" = "$release" ] ||
+  fail "CMakeLists.txt's version is $project_version, CHANGELOG.md's newest release $release"
+[ "${debian_version%-*}" = "$release" ] ||
+  fail "debian/changelog's newest entry is $debian_version, for upstream ${debian_version%-*}, not CHANGELOG.md's newest release $release"
+read -r upstream_version _ < <(packaging/make_orig.sh --version) ||
+  fail "packaging/make_orig.sh cannot name the upstream tarball's version"
+pass "the versions: $release in CHANGELOG.md, CMakeLists.txt and debian/changelog ($debian_version); upstream tarball $upstream_version"
+
+# docs/packaging.md names debian/control's Build-Depends, each in backticks, in its order.
+control_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | sed '$d' | sed 's/^Build-Depends://' |
+  tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$')
+documented_depends=$(grep -A3 '^- \*\*Build-Depends\*\*' docs/packaging.md | tr '\n' ' ' |
+  sed 's/^[^:]*): //; s/\. .*//' | grep -o '`[^`]*`' | tr -d '`')
+[ "$control_depends" = "$documented_depends" ] ||
+  fail "docs/packaging.md's Build-Depends are not debian/control's:"$'\n'"$(diff <(echo "$control_depends") <(echo "$documented_depends") | sed 's/^/  /')"
+pass "docs/packaging.md names debian/control's Build-Depends"
+
 # --- The package. ---
 packaging/build_deb.sh "$build" >"$work/build.log" 2>&1 || fail "packaging/build_deb.sh failed: $(tail -20 "$work/build.log")"
 changes=$(tail -1 "$work/build.log")
@@ -96,8 +119,8 @@ echo "check_package: $(basename "$changes"): $(basename "$deb"), $(stat -c %s "$
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$PACKAGE" ] || fail "the package is called $(field Package)"
 [ "$(field Section)" = games ] || fail "the package's section is $(field Section), not games"
-version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ "${version}-1" = "$(field Version)" ] || fail "the package's version is $(field Version), not the project's $version with revision 1"
+[ "$(field Version | sed 's/-[^-]*$//')" = "$upstream_version" ] ||
+  fail "the package's version is $(field Version), not one of the upstream tarball's $upstream_version"
 for library in libc6 libstdc++6 libpng16-16 libsdl2-2.0-0; do
   field Depends | grep -q "\\b$library\\b" || fail "the package does not depend on $library: $(field Depends)"
 done
