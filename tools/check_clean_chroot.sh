@@ -5,19 +5,25 @@
 # and sbuild builds the source package in it without root (--chroot-mode=unshare), installing
 # only the Build-Depends. The tests of dh_auto_test run in the chroot as they do in the build.
 #
-#   tools/check_clean_chroot.sh [BUILD_DIR]     (default: build-chroot)
+#   tools/check_clean_chroot.sh [--add-subids] [BUILD_DIR]     (default: build-chroot)
 #
 # The chroot is BUILD_DIR/bookworm-amd64.tar.zst, made anew on each run; the source package and
 # sbuild's results and log are in BUILD_DIR. Unshare mode needs a range of subordinate user and
-# group ids for the user who runs it: when /etc/subuid or /etc/subgid has none, the script adds
-# USER:100000:65536 (as root, or through sudo). Installs mmdebstrap, sbuild and uidmap when they
-# are missing. Exit status 0 when the package was built.
+# group ids for the user who runs it: when /etc/subuid or /etc/subgid has none, the script says
+# which line it needs and stops with status 1, and with --add-subids it adds USER:100000:65536
+# itself (as root, or through sudo). Installs mmdebstrap, sbuild and uidmap when they are
+# missing. Exit status 0 when the package was built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/ensure_packages.sh
 source tools/ensure_packages.sh
 
 readonly SUITE=bookworm
+add_subids=0
+if [ "${1:-}" = --add-subids ]; then
+  add_subids=1
+  shift
+fi
 build=${1:-build-chroot}
 
 fail() {
@@ -44,6 +50,8 @@ echo "check_clean_chroot: mirror $mirror"
 user=$(id -un)
 for file in /etc/subuid /etc/subgid; do
   if ! grep -q "^$user:" "$file" 2>/dev/null; then
+    [ "$add_subids" -eq 1 ] ||
+      fail "$file has no subordinate ids for $user, which unshare mode needs: add the line '$user:100000:65536' (check that no other user's range overlaps it), or run with --add-subids to have it added"
     echo "check_clean_chroot: adding $user:100000:65536 to $file for unshare mode"
     echo "$user:100000:65536" | "${as_root[@]}" tee -a "$file" >/dev/null
   fi
