@@ -1,6 +1,8 @@
 # Fills the AppStream metainfo's releases in from CHANGELOG.md: one <release> for each
 # "## VERSION — YYYY-MM-DD" heading, newest first as the changelog has them, its "- " bullets as
-# the release's notes. Headings without a version and date (such as "Unreleased") are left out.
+# the release's notes. Headings without a version and date (such as "Unreleased") are left out,
+# and so is a release's "### " subsection (its notes for developers and packagers): software
+# centres show the notes to players.
 #
 #   cmake -DCHANGELOG=CHANGELOG.md -DTEMPLATE=crossword.metainfo.xml.in -DOUTPUT=... -P metainfo_releases.cmake
 #
@@ -25,6 +27,7 @@ file(STRINGS "${CHANGELOG}" lines ENCODING UTF-8)
 set(releases "")
 set(note "")
 set(in_release FALSE)
+set(in_notes FALSE)
 foreach(line IN LISTS lines ITEMS "")
   # A note ends at the next bullet, heading or empty line.
   if(NOT note STREQUAL "" AND NOT line MATCHES "^  [^ ]")
@@ -40,8 +43,11 @@ foreach(line IN LISTS lines ITEMS "")
       string(APPEND releases "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\">\n"
              "      <description>\n        <ul>\n")
       set(in_release TRUE)
+      set(in_notes TRUE)
     endif()
-  elseif(in_release AND line MATCHES "^- (.*)$")
+  elseif(line MATCHES "^### ")
+    set(in_notes FALSE)
+  elseif(in_release AND in_notes AND line MATCHES "^- (.*)$")
     set(note "${CMAKE_MATCH_1}")
   elseif(in_release AND line MATCHES "^  +(.+)$" AND NOT note STREQUAL "")
     string(APPEND note " ${CMAKE_MATCH_1}")
