@@ -5,10 +5,13 @@
 // The icon is a corner of the board: a small crossword grid as the board draws it, light grey
 // letter cells and black squares between black grid lines, with the letters X and W typed
 // across its first row in the board's blue, from the game's font. Two by two cells below 64
-// pixels, three by three from there up. Everything is whole pixels: the letters at a
+// pixels, three by three from there up; at 16 pixels the cells stay empty, as a letter in a
+// cell of four or five pixels would not read. Everything is whole pixels: the letters at a
 // whole-number scale of the font, or, in cells too small for the font's 7x10 capitals (16 and
 // 24 pixels), the font's own pixels picked row by row and column by column, so nothing blurs.
-// Every size keeps the same transparent margin, an eighth of the icon on each side.
+// The transparent margin is one pixel up to 32 pixels and a sixteenth of the icon above, so
+// that the icon is as large as its neighbours in a menu; a light grey outline around the black
+// frame keeps the square's shape on a dark panel, where black would vanish.
 //
 // The result is an RGBA PNG of SIZE x SIZE pixels. Exit status: 0 written; 1 the picture could
 // not be written; 2 bad command line.
@@ -35,13 +38,18 @@ constexpr int kSmallestSize = 16;
 constexpr int kLargestSize = 1024;
 // From this size up the grid has three cells a side; below it two.
 constexpr int kThreeCellsFrom = 64;
-constexpr int kMarginDivisor = 8;   // the transparent margin is SIZE / 8 on each side
-constexpr int kLineDivisor = 64;    // grid lines are SIZE / 64 pixels thick, at least one
-constexpr char kBlackSquare = '#';  // in the cell patterns below
+constexpr int kOnePixelMarginUpTo = 32;  // up to this size the transparent margin is one pixel,
+constexpr int kMarginDivisor = 16;       // above it SIZE / 16 on each side
+constexpr int kLineDivisor = 64;         // grid lines and the outline are SIZE / 64 pixels thick, at least one
+constexpr char kBlackSquare = '#';       // in the cell patterns below
 constexpr char kEmptyCell = ' ';
 
 // The cells row by row: a letter, an empty letter cell or a black square.
 constexpr std::array<std::string_view, 2> kTwoByTwo{"XW", " #"};
+// At the smallest size a cell is four or five pixels, too small for a letter to read: the
+// corner's cells alone.
+constexpr std::array<std::string_view, 2> kTwoByTwoEmpty{"  ", " #"};
+constexpr int kLettersFrom = 24;
 constexpr std::array<std::string_view, 3> kThreeByThree{"XW#", " # ", "#  "};
 
 // A shape as a grid of on/off pixels.
@@ -157,17 +165,21 @@ void DrawLetter(Canvas& canvas, char letter, int left, int top, int cell) {
   canvas.Stamp(glyph, x, y, scale, crossword::kBlue);
 }
 
-// The grid inside the margin: a black square of the grid's full size, with the cells cut into
-// it. What the cells and lines leave over widens the outer frame on both sides alike, or, when
-// it is odd, the middle line of two cells; so the grid stays symmetric and the margin the same
-// on every side.
+int Margin(int size) { return size <= kOnePixelMarginUpTo ? 1 : size / kMarginDivisor; }
+
+// The grid inside the margin and the outline: a light grey square of the icon's size less the
+// margin, a black square inside it, and the cells cut into that. What the cells and lines leave
+// over widens the black frame on both sides alike, or, when it is odd, the middle line of two
+// cells; so the grid stays symmetric and the margin the same on every side.
 void DrawGrid(Canvas& canvas) {
   const int size = canvas.Size();
   const bool three = size >= kThreeCellsFrom;
   const int cells = three ? 3 : 2;
-  const int margin = size / kMarginDivisor;
-  const int inside = size - 2 * margin;
   const int line = std::max(1, size / kLineDivisor);
+  const int outer = Margin(size);
+  canvas.FillRect(outer, outer, size - 2 * outer, size - 2 * outer, crossword::kLightGrey);
+  const int margin = outer + line;
+  const int inside = size - 2 * margin;
   int cell = (inside - (cells + 1) * line) / cells;
   int leftOver = inside - cells * cell - (cells + 1) * line;
   int middleLine = line;
@@ -183,7 +195,8 @@ void DrawGrid(Canvas& canvas) {
   const int frame = line + leftOver / 2;
   canvas.FillRect(margin, margin, inside, inside, crossword::kBlack);
   for (int row = 0; row < cells; ++row) {
-    const std::string_view pattern = three ? kThreeByThree[row] : kTwoByTwo[row];
+    const std::string_view pattern =
+        three ? kThreeByThree[row] : (size >= kLettersFrom ? kTwoByTwo[row] : kTwoByTwoEmpty[row]);
     for (int column = 0; column < cells; ++column) {
       const char what = pattern[column];
       if (what == kBlackSquare) continue;

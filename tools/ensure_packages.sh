@@ -91,8 +91,9 @@ PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstr
 # own tool (tools/check_reprotest.sh).
 CHROOT_PACKAGES=(mmdebstrap sbuild uidmap)
 REPROTEST_PACKAGES=(reprotest faketime)
-# The picture of the icon beside other programs' icons (tools/make_icon_montage.sh).
-MONTAGE_PACKAGES=(imagemagick oxygen-icon-theme adwaita-icon-theme)
+# The picture of the icon beside three games' icons from Debian (tools/make_icon_montage.sh): the
+# games for their icons, rsvg-convert to draw the scalable ones at each size.
+MONTAGE_PACKAGES=(imagemagick librsvg2-bin gnome-mines gnome-sudoku four-in-a-row)
 
 # What building the web page needs (tools/build_web.sh), and what its tests in a real browser
 # need besides: headless Chromium driven through WebDriver from Debian's python3, and Firefox

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Draws docs/icon_sizes.png: the desktop icon at every size it is installed at, on a light and
-# on a dark background, each row beside common application icons of Debian's Oxygen and
-# Adwaita themes at the same sizes, to look at how the icon reads in a menu.
+# on a dark background, above the icons of three of Debian's games at the same sizes (GNOME
+# Mines, Sudoku and Four-in-a-row, as their packages install them), to look at how the icon
+# reads beside its neighbours in a menu.
 #
 #   tools/make_icon_montage.sh [BUILD_DIR]     (default: build)
 #
-# BUILD_DIR is a configured build; its icons are made first. Installs ImageMagick and the two
-# icon themes when they are missing.
+# BUILD_DIR is a configured build; its icons are made first. A scalable icon is drawn at each
+# size by rsvg-convert; a PNG icon is taken at its size, or the largest one scaled down where
+# its package has none. Installs ImageMagick, rsvg-convert and the three games when they are
+# missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/ensure_packages.sh
@@ -14,10 +17,8 @@ source tools/ensure_packages.sh
 ensure_packages "${MONTAGE_PACKAGES[@]}"
 build=${1:-build}
 readonly SIZES=(16 24 32 48 64 128 256)
-readonly NEIGHBOURS=(accessories-calculator accessories-dictionary internet-web-browser)
-readonly THEMES=(/usr/share/icons/oxygen/base/SIZE/apps /usr/share/icons/Adwaita/SIZE/legacy)
-# Where neither theme has a picture at a size (Oxygen has no 24 pixels), the largest, scaled down.
-readonly LARGER=(/usr/share/icons/oxygen/base/256x256/apps)
+readonly NEIGHBOURS=(org.gnome.Mines org.gnome.Sudoku org.gnome.Four-in-a-row)
+readonly HICOLOR=/usr/share/icons/hicolor
 readonly GAP=12
 
 cmake --build "$build" --target crossword_icons >/dev/null
@@ -25,14 +26,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 neighbour() { # neighbour NAME SIZE OUT
-  local theme
-  for theme in "${THEMES[@]}"; do
-    local file="${theme/SIZE/$2x$2}/$1.png"
-    if [ -f "$file" ]; then cp "$file" "$3" && return 0; fi
-  done
-  for theme in "${LARGER[@]}"; do
-    if [ -f "$theme/$1.png" ]; then convert "$theme/$1.png" -resize "$2x$2" "$3" && return 0; fi
-  done
+  local file=$HICOLOR/$2x$2/apps/$1.png larger
+  if [ -f "$file" ]; then cp "$file" "$3" && return 0; fi
+  file=$HICOLOR/scalable/apps/$1.svg
+  if [ -f "$file" ]; then rsvg-convert -w "$2" -h "$2" -o "$3" "$file" && return 0; fi
+  larger=$(ls -d "$HICOLOR"/*x*/apps/"$1".png 2>/dev/null | sort -t/ -k6 -V | tail -1)
+  if [ -n "$larger" ]; then convert "$larger" -resize "$2x$2" "$3" && return 0; fi
   echo "make_icon_montage: no $1 icon at $2 pixels" >&2
   exit 1
 }
