@@ -22,7 +22,7 @@ if ! configured; then
   echo "Configuring the build in build/"
   cmake -S . -B build "${options[@]/#/-D}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 fi
-echo "Building the game in build/ (the first build takes about a minute)"
+echo "Building the game in build/ (the first build may take a few minutes)"
 cmake --build build -j"$(nproc)" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 echo "Starting the game"
 exec ./build/src/platform/sdl/crossword "$@"
