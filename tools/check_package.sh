@@ -5,8 +5,10 @@
 #
 #   tools/check_package.sh [BUILD_DIR]     (default: build-deb)
 #
-# The packages are built by packaging/build_deb.sh (dpkg-buildpackage) in BUILD_DIR. The checks:
-# the package holds exactly the files it should; `lintian --pedantic --display-info` on the
+# First the versions: CHANGELOG.md's newest release is CMakeLists.txt's version and the upstream
+# part of debian/changelog's newest entry (any Debian revision), and docs/packaging.md names
+# debian/control's Build-Depends. The packages are built by packaging/build_deb.sh
+# (dpkg-buildpackage) in BUILD_DIR. The checks: the package holds exactly the files it should; `lintian --pedantic --display-info` on the
 # .changes (source and binary packages) finds no error or warning, and no other info or
 # pedantic tag than those docs/packaging.md lists; hardening-check --nocfprotection passes on
 # both programs, which carry no control flow enforcement mark, and their debugging information
