@@ -98,7 +98,7 @@ pass "the versions: $release in CHANGELOG.md, CMakeLists.txt and debian/changelo
 # docs/packaging.md names debian/control's Build-Depends, each in backticks, in its order.
 control_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | sed '$d' | sed 's/^Build-Depends://' |
   tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$')
-documented_depends=$(grep -A3 '^- \*\*Build-Depends\*\*' docs/packaging.md | tr '\n' ' ' |
+documented_depends=$(awk '/^- \*\*Build-Depends\*\*/ { on = 1; print; next } on && /^(- |$)/ { exit } on' docs/packaging.md | tr '\n' ' ' |
   sed 's/^[^:]*): //; s/\. .*//' | grep -o '`[^`]*`' | tr -d '`')
 [ "$control_depends" = "$documented_depends" ] ||
   fail "docs/packaging.md's Build-Depends are not debian/control's:"$'\n'"$(diff <(echo "$control_depends") <(echo "$documented_depends") | sed 's/^/  /')"
