@@ -168,9 +168,7 @@ measure_size() {
   xvfb_screen="${size}x24" start_private_xvfb "$work"
   export DISPLAY=$xvfb_display
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  sleep 0.5
+  start_window_manager "$work"
 
   # Start-up, each run from an empty folder.
   local run mapped=() pixels=()

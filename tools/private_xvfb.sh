@@ -1,5 +1,6 @@
 # Starts an X server of its own for a script: Xvfb picks a free display number itself.
-# Sourced by tests/e2e/window_test.sh, tools/check_package.sh and tools/speed_figures.sh.
+# Sourced by the window, speech, dialog and screen-reader tests and by tools/check_package.sh,
+# tools/desktop_figures.sh and tools/speed_figures.sh.
 #
 #   start_private_xvfb WORK_DIR [XVFB_OPTION...]
 #
@@ -19,4 +20,23 @@ start_private_xvfb() {
   done
   [ -s "$work/display-number" ] || fail "Xvfb gave no display number"
   xvfb_display=":$(head -n1 "$work/display-number")"
+}
+
+# Starts openbox on the private server as the desktop's window manager and waits until it has
+# taken the screen (it sets _NET_SUPPORTING_WM_CHECK on the root window then).
+#
+#   start_window_manager WORK_DIR
+#
+# Sets wm_pid (the caller's clean-up kills it). Calls the caller's `fail` with openbox's log when
+# it has not taken the screen within 10 s.
+start_window_manager() {
+  local work=$1 _
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
+    sleep 0.05
+  done
+  fail "openbox did not take the screen: $(cat "$work/openbox.log")"
 }

@@ -41,9 +41,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER CROSSWORD_DIALOGS
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 0.5
+start_window_manager "$work"
 
 title="Crossword: the game was not saved"
 # grep reads the whole tree: one that stops early would fail the pipe.

@@ -188,12 +188,7 @@ kill -TERM "$first"
 await_end "first" "$first" 0
 echo "  told in one dialog, then ended with status 0; the first game played on"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_window_manager "$work"
 
 # --- A second start on the same folder hands over to the first and plays nothing; replay
 # refuses beside it; the first's live copy is offered by no other start and outlives a kill -9. ---

@@ -189,12 +189,7 @@ echo "second start without a window manager: the already-open dialog said, Enter
 
 # --- The failed-save dialog, said as it comes up and again on F2, with the keys of the dialog
 # that shows it; answered with those keys. A window manager gives the dialog the focus. ---
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager "$work"
 second_start
 timeout 10 tail --pid="$second_pid" -f /dev/null || fail "second start: it did not hand over to the first"
 wait "$second_pid" || fail "second start: it ended with status $?"

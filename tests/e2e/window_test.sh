@@ -345,10 +345,8 @@ fi
 
 # --- 5 to 8 need a window manager: the close button is the window manager's (Alt+F4 in
 # openbox), and so is the focus of a dialog. ---
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-sleep 0.5
+start_window_manager "$work"
 
 # Starts the window program in DIR with ARGS and waits for its window.
 #   start_game DIR [ENV=VALUE...] -- [ARG...]

@@ -135,8 +135,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY MOZ_HEADLESS
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+start_window_manager "$work"
 # The toolkits and Firefox turn their accessibility on for the screen reader.
 export GNOME_ACCESSIBILITY=1
 dbus-run-session -- bash "${BASH_SOURCE[0]}" inside "$work" "$page" "$replay" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
