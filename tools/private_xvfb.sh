@@ -6,11 +6,13 @@
 #
 # Sets xvfb_pid (the caller's clean-up kills it) and xvfb_display (":N"). Calls the caller's
 # `fail` with the server's log when it does not start within 30 s. The screen is 1280x1024 unless
-# xvfb_screen (WIDTHxHEIGHTxDEPTH) says otherwise.
+# xvfb_screen (WIDTHxHEIGHTxDEPTH) says otherwise. The server never resets: by default an X server
+# resets when its last client leaves, and a program that connects during the reset is refused
+# (a test's short-lived xdotool leaving as the game connects made the game fail to start).
 start_private_xvfb() {
   local work=$1
   shift
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp "$@" 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset "$@" 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _
   for _ in $(seq 300); do

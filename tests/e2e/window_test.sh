@@ -73,11 +73,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# --- The X server: a free display number chosen by Xvfb itself; no reset when the last
-# client leaves, so that the lock states set between the runs stay. ---
+# --- The X server: a free display number chosen by Xvfb itself, never reset (so that the lock
+# states set between the runs stay). ---
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 # Tall enough for the picture at three times its size.
-xvfb_screen=1920x1440x24 start_private_xvfb "$work" -noreset
+xvfb_screen=1920x1440x24 start_private_xvfb "$work"
 DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
