@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "display/display.h"
+#include "machine/display.h"
 
 namespace crossword {
 namespace {

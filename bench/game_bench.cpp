@@ -14,9 +14,9 @@
 #include "board/solution_view.h"
 #include "data/puzzle.h"
 #include "lifecycle/title_page.h"
-#include "play/clue_panel.h"
-#include "play/cursor.h"
-#include "play/key_dispatch.h"
+#include "model/clue_panel.h"
+#include "model/cursor.h"
+#include "flow/key_dispatch.h"
 
 namespace crossword::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include "data/puzzle.h"
 #include "narration/cell_words.h"
 #include "narration/descriptions.h"
-#include "play/board_state.h"
-#include "play/grid.h"
+#include "model/board_state.h"
+#include "model/grid.h"
 
 namespace crossword::bench {
 namespace {

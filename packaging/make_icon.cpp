@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "data/code_page_437.h"
-#include "display/colours.h"
+#include "machine/colours.h"
 #include "icon_art/ink_box.h"
 
 namespace {

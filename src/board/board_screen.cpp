@@ -3,7 +3,7 @@
 #include "data/board_geometry.h"
 #include "data/board_texts.h"
 #include "data/header_art.h"
-#include "play/grid.h"
+#include "model/grid.h"
 
 namespace crossword {
 namespace {

@@ -5,8 +5,8 @@
 #include "data/board_geometry.h"
 #include "data/clue_number_overlays.h"
 #include "data/signature.h"
-#include "display/stroke_macro.h"
-#include "play/cursor.h"
+#include "machine/stroke_macro.h"
+#include "model/cursor.h"
 
 namespace crossword {
 namespace {

@@ -4,7 +4,7 @@
 #include "data/lifecycle_texts.h"
 #include "data/puzzle.h"
 #include "data/solution_art.h"
-#include "play/screen_observer.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 namespace {

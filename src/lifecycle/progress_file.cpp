@@ -8,8 +8,8 @@
 #include "lifecycle/progress_questions.h"
 #include "lifecycle/progress_watch.h"
 #include "lifecycle/prompt.h"
-#include "play/cursor.h"
-#include "play/screen_observer.h"
+#include "model/cursor.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 namespace {

@@ -1,6 +1,6 @@
 #include "lifecycle/progress_questions.h"
 
-#include "display/file_system.h"
+#include "machine/file_system.h"
 
 namespace crossword {
 

@@ -4,7 +4,7 @@
 
 #include "board/notice_panel.h"
 #include "data/lifecycle_texts.h"
-#include "play/screen_observer.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 

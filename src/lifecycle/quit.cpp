@@ -7,7 +7,7 @@
 #include "lifecycle/progress_file.h"
 #include "lifecycle/prompt.h"
 #include "lifecycle/unsaved_letters.h"
-#include "play/screen_observer.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 namespace {

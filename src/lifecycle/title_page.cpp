@@ -4,7 +4,7 @@
 #include "data/lifecycle_texts.h"
 #include "data/publisher_texts.h"
 #include "data/title_art.h"
-#include "play/screen_observer.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 namespace {

@@ -1,7 +1,7 @@
 #include "lifecycle/unsaved_letters.h"
 
-#include "display/file_service.h"
-#include "display/host.h"
+#include "machine/file_service.h"
+#include "machine/host.h"
 #include "lifecycle/progress_file.h"
 #include "lifecycle/progress_questions.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/puzzle.h"
-#include "display/programming_error.h"
-#include "play/board_state.h"
+#include "machine/programming_error.h"
+#include "model/board_state.h"
 
 namespace crossword {
 namespace {

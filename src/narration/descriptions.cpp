@@ -12,7 +12,7 @@
 #include "data/puzzle.h"
 #include "data/signature.h"
 #include "narration/cell_words.h"
-#include "play/grid.h"
+#include "model/grid.h"
 
 namespace crossword {
 namespace {

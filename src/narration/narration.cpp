@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "data/narration_texts.h"
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 #include "narration/descriptions.h"
-#include "play/arrow_route.h"
+#include "model/arrow_route.h"
 
 namespace crossword {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "display/frame.h"
+#include "machine/frame.h"
 #include "platform/headless/png_writer.h"
 #include "support/game_harness.h"
 #include "support/png_reader.h"

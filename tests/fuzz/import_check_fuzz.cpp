@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
 #include "platform/web/progress_check.h"
 #include "support/fake_file_system.h"

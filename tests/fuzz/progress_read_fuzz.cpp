@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/fake_file_system.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display/display.h"
-#include "display/stroke_macro.h"
+#include "machine/display.h"
+#include "machine/stroke_macro.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace crossword;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "data/puzzle.h"
-#include "play/board_state.h"
-#include "play/game.h"
-#include "play/grid.h"
+#include "model/board_state.h"
+#include "model/game.h"
+#include "model/grid.h"
 #include "support/replay_runner.h"
 #include "support/temp_dir.h"
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "data/puzzle.h"
-#include "display/programming_error.h"
+#include "machine/programming_error.h"
 #include "narration/cell_words.h"
 #include "narration/descriptions.h"
 #include "platform/headless/replay_tokens.h"
-#include "play/arrow_route.h"
-#include "play/grid.h"
+#include "model/arrow_route.h"
+#include "model/grid.h"
 #include "support/game_harness.h"
 
 namespace crossword {

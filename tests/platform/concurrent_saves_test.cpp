@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "lifecycle/progress_questions.h"
 #include "support/temp_dir.h"
 

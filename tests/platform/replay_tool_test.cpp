@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 #include "platform/posix/progress_lock.h"
 #include "support/png_reader.h"
 #include "support/replay_runner.h"

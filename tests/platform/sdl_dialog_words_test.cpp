@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/file_system.h"
+#include "machine/file_system.h"
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/zenity_dialog.h"

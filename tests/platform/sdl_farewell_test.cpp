@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/code_page_437.h"
-#include "display/colours.h"
-#include "display/display.h"
-#include "display/utf8.h"
+#include "machine/colours.h"
+#include "machine/display.h"
+#include "machine/utf8.h"
 #include "platform/sdl/farewell_printer.h"
 #include "platform/sdl/sdl_keys.h"
 

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "display/colours.h"
-#include "display/display.h"
-#include "display/frame.h"
-#include "display/keyboard.h"
+#include "machine/colours.h"
+#include "machine/display.h"
+#include "machine/frame.h"
+#include "machine/keyboard.h"
 #include "platform/sdl/window_layout.h"
 
 namespace crossword::sdl {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace crossword::sdl {
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "display/file_system.h"
+#include "machine/file_system.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/zenity_dialog.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "display/display.h"
+#include "machine/display.h"
 
 namespace crossword::testing {
 

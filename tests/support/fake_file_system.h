@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/file_system.h"
+#include "machine/file_system.h"
 
 namespace crossword::testing {
 

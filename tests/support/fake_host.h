@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "display/host.h"
-#include "display/key_queue.h"
+#include "machine/host.h"
+#include "machine/key_queue.h"
 
 namespace crossword::testing {
 

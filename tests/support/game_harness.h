@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
-#include "display/file_service.h"
-#include "display/host.h"
-#include "display/keyboard.h"
-#include "play/game.h"
-#include "play/key_dispatch.h"
+#include "machine/display.h"
+#include "machine/file_service.h"
+#include "machine/host.h"
+#include "machine/keyboard.h"
+#include "model/game.h"
+#include "flow/key_dispatch.h"
 #include "support/fake_file_system.h"
 
 namespace crossword::testing {

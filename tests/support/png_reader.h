@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "display/colours.h"
-#include "display/frame.h"
+#include "machine/colours.h"
+#include "machine/frame.h"
 
 namespace crossword::testing {
 

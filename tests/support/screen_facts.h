@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "display/display.h"
+#include "machine/display.h"
 
 namespace crossword::testing {
 

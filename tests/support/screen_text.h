@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/code_page_437.h"
-#include "display/display.h"
+#include "machine/display.h"
 
 namespace crossword::testing {
 

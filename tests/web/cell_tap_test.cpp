@@ -7,9 +7,9 @@
 
 #include "board/board_screen.h"
 #include "data/board_geometry.h"
-#include "play/board_state.h"
-#include "play/cursor.h"
-#include "play/grid.h"
+#include "model/board_state.h"
+#include "model/cursor.h"
+#include "model/grid.h"
 
 namespace crossword::web {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 
 namespace crossword::web {
 namespace {

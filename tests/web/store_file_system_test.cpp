@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "platform/web/key_value_store.h"
 
 namespace crossword::web {

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "display/host.h"
+#include "machine/host.h"
 
 namespace crossword::web {
 namespace {

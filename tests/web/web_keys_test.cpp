@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 #include "narration/narration.h"
 
 namespace crossword::web {

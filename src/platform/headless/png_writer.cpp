@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 #include "platform/headless/output_file.h"
 
 namespace crossword {

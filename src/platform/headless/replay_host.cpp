@@ -1,6 +1,6 @@
 #include "platform/headless/replay_host.h"
 
-#include "display/frame.h"
+#include "machine/frame.h"
 #include "platform/headless/png_writer.h"
 
 namespace crossword::replay {

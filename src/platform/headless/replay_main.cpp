@@ -14,9 +14,9 @@
 #include <system_error>
 #include <vector>
 
-#include "display/display.h"
-#include "display/file_service.h"
-#include "display/keyboard.h"
+#include "machine/display.h"
+#include "machine/file_service.h"
+#include "machine/keyboard.h"
 #include "narration/narration.h"
 #include "platform/headless/narration_file.h"
 #include "platform/headless/replay_host.h"
@@ -25,7 +25,7 @@
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
-#include "play/game.h"
+#include "model/game.h"
 #include "version.h"
 
 namespace {

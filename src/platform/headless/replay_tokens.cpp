@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace crossword::replay {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "display/frame.h"
-#include "display/utf8.h"
+#include "machine/frame.h"
+#include "machine/utf8.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/png_writer.h"
 

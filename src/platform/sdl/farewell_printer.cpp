@@ -10,8 +10,8 @@
 #include <array>
 #include <string_view>
 
-#include "display/colours.h"
-#include "display/utf8.h"
+#include "machine/colours.h"
+#include "machine/utf8.h"
 
 namespace crossword::sdl {
 namespace {

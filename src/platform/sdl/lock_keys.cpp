@@ -1,6 +1,6 @@
 #include "platform/sdl/lock_keys.h"
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace crossword::sdl {
 namespace {

@@ -4,7 +4,7 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 #include "platform/sdl/lock_keys.h"
 
 namespace crossword::sdl {

@@ -16,15 +16,15 @@
 #include <fstream>
 #include <vector>
 
-#include "display/colours.h"
-#include "display/display.h"
-#include "display/file_service.h"
-#include "display/host.h"
-#include "display/key_queue.h"
-#include "display/keyboard.h"
+#include "machine/colours.h"
+#include "machine/display.h"
+#include "machine/file_service.h"
+#include "machine/host.h"
+#include "machine/key_queue.h"
+#include "machine/keyboard.h"
 #include "icon_art/ink_box.h"
 #include "lifecycle/title_page.h"
-#include "play/game.h"
+#include "model/game.h"
 
 namespace {
 

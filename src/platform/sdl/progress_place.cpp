@@ -5,7 +5,7 @@
 
 #include "lifecycle/unsaved_letters.h"
 #include "platform/posix/data_folder.h"
-#include "play/game.h"
+#include "model/game.h"
 
 namespace crossword::sdl {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "display/keyboard.h"
+#include "machine/keyboard.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/video_start.h"
 #include "platform/sdl/window_layout.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "display/keyboard.h"
-#include "display/utf8.h"
+#include "machine/keyboard.h"
+#include "machine/utf8.h"
 
 namespace crossword::sdl {
 namespace {

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
-#include "display/file_service.h"
-#include "display/keyboard.h"
+#include "machine/display.h"
+#include "machine/file_service.h"
+#include "machine/keyboard.h"
 #include "lifecycle/unsaved_letters.h"
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
@@ -39,7 +39,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/second_start.h"
 #include "platform/sdl/speech.h"
-#include "play/game.h"
+#include "model/game.h"
 #include "version.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 #include "platform/sdl/window_layout.h"
 
 namespace crossword::sdl {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 #include "platform/sdl/window_layout.h"
 
 namespace crossword::sdl {

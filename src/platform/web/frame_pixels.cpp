@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "display/colours.h"
+#include "machine/colours.h"
 
 namespace crossword::web {
 namespace {

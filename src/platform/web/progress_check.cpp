@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "display/file_service.h"
+#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
 #include "platform/web/key_value_store.h"
 #include "platform/web/store_file_system.h"
-#include "play/game.h"
+#include "model/game.h"
 
 namespace crossword::web {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "display/host.h"
+#include "machine/host.h"
 
 namespace crossword::web {
 

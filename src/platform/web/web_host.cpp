@@ -12,7 +12,7 @@
 #include "narration/descriptions.h"
 #include "platform/web/cell_tap.h"
 #include "platform/web/wait_time.h"
-#include "play/grid.h"
+#include "model/grid.h"
 
 // The page's side, in page.js (C functions: outside any namespace).
 

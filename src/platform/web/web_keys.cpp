@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "display/keyboard.h"
-#include "display/utf8.h"
+#include "machine/keyboard.h"
+#include "machine/utf8.h"
 
 namespace crossword::web {
 namespace {

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "data/narration_texts.h"
-#include "display/display.h"
-#include "display/file_service.h"
-#include "display/keyboard.h"
+#include "machine/display.h"
+#include "machine/file_service.h"
+#include "machine/keyboard.h"
 #include "lifecycle/unsaved_letters.h"
 #include "narration/narration.h"
 #include "platform/web/live_words.h"
@@ -25,7 +25,7 @@
 #include "platform/web/store_file_system.h"
 #include "platform/web/tab_turn.h"
 #include "platform/web/web_host.h"
-#include "play/game.h"
+#include "model/game.h"
 
 namespace {
 

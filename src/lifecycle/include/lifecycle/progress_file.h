@@ -1,0 +1,40 @@
+// The progress file ruzud7.sav: read at start-up and offered to the player, written at quit.
+#pragma once
+
+#include <string>
+
+#include "machine/file_service.h"
+#include "model/game.h"
+
+namespace crossword {
+
+// The two lines of a progress file as the loader takes them.
+struct ProgressLines {
+  SavedBoard board;
+  // The failure of the letters line (an empty file has none) and of the cursor line.
+  int lineFailure = 0;
+  int cursorFailure = 0;
+  // Whether any cell makes the file a saved game to offer.
+  bool counts = false;
+  // Whether the file is exactly as a save writes it: 125 capitals or empty marks, a cell
+  // number from 1 to 125.
+  bool exact = false;
+};
+ProgressLines ReadProgressLines(InputFile& file);
+// Whether the lines are a saved game that the loader offers to continue: the letters line was
+// read and a cell of it counts. The page's Import takes a file by this same rule.
+bool IsSavedGame(const ProgressLines& lines);
+// Writes `board` to `path` in the progress file's format, through the safe replace; returns
+// the first failure, 0 when the file is saved. Failures are recorded in lastError.
+int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board);
+
+// Reads the progress file at start-up and offers it (Continue/Renew); with a restored recovery
+// copy, puts that on the board instead, as a Continue would. Play begins with the board's
+// letters as the saved ones.
+void LoadProgress(Game& game);
+void AskContinueOrRenew(Game& game);
+// Writes the progress file (the player answered Y); the board's letters are the saved ones once
+// it is written.
+void SaveProgress(Game& game);
+
+}  // namespace crossword
