@@ -13,10 +13,10 @@
 #include "board/notice_panel.h"
 #include "board/solution_view.h"
 #include "data/puzzle.h"
+#include "flow/key_dispatch.h"
 #include "lifecycle/title_page.h"
 #include "model/clue_panel.h"
 #include "model/cursor.h"
-#include "flow/key_dispatch.h"
 
 namespace crossword::bench {
 namespace {
@@ -27,7 +27,7 @@ void BM_TitlePage(benchmark::State& state) {
   GameHarness h;
   for (auto _ : state) {
     h.queue.Push(CharacterEvent(' '));
-    ShowTitlePage(h.game);
+    ShowTitlePage(h.game, nullptr);
   }
   benchmark::DoNotOptimize(h.display.Surface().data());
 }
@@ -124,7 +124,7 @@ void BM_SolutionView(benchmark::State& state) {
   const Pixels before = h->display.Surface();
   for (auto _ : state) {
     h->queue.Push(CharacterEvent(' '));
-    ShowSolution(h->game);
+    ShowSolution(h->game, nullptr);
   }
   if (h->display.Surface() != before) Failed(state, "the board is not as it was after the solution view");
 }

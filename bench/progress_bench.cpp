@@ -40,13 +40,16 @@ struct GameOnDisk {
   Keyboard keyboard{queue, host};
   PosixFileSystem fileSystem;
   FileService files{fileSystem};
+  Surroundings around;
+  UnsavedLetters unsaved{around, host};
+  ProgressFile progress{around, unsaved};
   Game game{display, keyboard, files};
 
   // Through the title page and the set-up onto the board, and the solution typed in.
   void StartWithFilledBoard() {
     host.Add(CharacterEvent(' '));
     try {
-      RunGame(game);
+      RunGame(game, progress);
     } catch (const testing::OutOfKeys&) {}
     FillBoard(game);
     // The start-up looked for a progress file and found none.
@@ -59,7 +62,7 @@ void BM_Save(benchmark::State& state) {
   const InFolder in(folder.Path());
   const auto g = std::make_unique<GameOnDisk>();
   g->StartWithFilledBoard();
-  for (auto _ : state) SaveProgress(g->game);
+  for (auto _ : state) SaveProgress(g->game, g->progress);
   if (g->game.lastError != 0 || !std::filesystem::exists(folder / kSaveFileName)) {
     Failed(state, "the progress file was not saved");
   }
@@ -73,11 +76,11 @@ void BM_Load(benchmark::State& state) {
   const InFolder in(folder.Path());
   const auto g = std::make_unique<GameOnDisk>();
   g->StartWithFilledBoard();
-  SaveProgress(g->game);
+  SaveProgress(g->game, g->progress);
   const std::array<char, kCellCount> saved = g->game.board.letters;
   for (auto _ : state) {
     g->queue.Push(CharacterEvent('C'));
-    LoadProgress(g->game);
+    LoadProgress(g->game, g->progress);
   }
   if (g->game.lastError != 0 || g->game.board.resumed != 1 || g->game.board.letters != saved) {
     Failed(state, "the saved game was not loaded and continued");

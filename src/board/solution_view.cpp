@@ -45,7 +45,7 @@ void DrawBlackCellCovers(Display& d) {
 
 }  // namespace
 
-void ShowSolution(Game& game) {
+void ShowSolution(Game& game, ScreenObserver* observer) {
   Display& d = game.display;
   d.FloodFill(kNoticeInsideSeed, kGreen, kRed);
   // In the text colour of play, yellow on black cells.
@@ -59,10 +59,10 @@ void ShowSolution(Game& game) {
   d.SetTextPosition(data::kSolutionPressAnyKey.row, data::kSolutionPressAnyKey.column);
   d.WriteText(data::kSolutionPressAnyKey.text, true);
 
-  TellScreenShown(game.observer, Screen::kSolution);
+  TellScreenShown(observer, Screen::kSolution);
   // Any key with a character code ends the view and is not used further. A request to close
   // ends it too; the main loop then takes that request to the Save prompt.
-  game.keyboard.WaitKey(KeyIgnoredTeller(game.observer));
+  game.keyboard.WaitKey(KeyIgnoredTeller(observer));
   if (game.keyboard.TerminateRequested()) return;
 
   for (int row = kWipeLastRow; row >= kFirstTextRow; --row) {

@@ -1,18 +1,20 @@
+#include "flow/game_flow.h"
+
 #include "board/board_screen.h"
 #include "board/cell_glyphs.h"
 #include "board/notice_panel.h"
 #include "data/digit_glyphs.h"
 #include "data/letter_glyphs.h"
 #include "data/puzzle.h"
-#include "machine/keyboard.h"
+#include "flow/key_dispatch.h"
 #include "lifecycle/progress_file.h"
 #include "lifecycle/quit.h"
 #include "lifecycle/title_page.h"
 #include "lifecycle/unsaved_letters.h"
+#include "machine/keyboard.h"
 #include "model/clue_panel.h"
 #include "model/cursor.h"
 #include "model/game.h"
-#include "flow/key_dispatch.h"
 
 namespace crossword {
 namespace {
@@ -69,27 +71,28 @@ void SetUpBoard(Game& game) {
   game.escKey = std::string(1, kEsc);
 }
 
-int RunGame(Game& game) {
+int RunGame(Game& game, ProgressFile& progress) {
   BoardState& b = game.board;
+  ScreenObserver* observer = progress.around.observer;
 
-  OfferUnsavedLetters(game);
-  ShowTitlePage(game);
+  progress.unsaved.OfferUnsavedLetters(game);
+  ShowTitlePage(game, observer);
   LeaveTitlePage(game);
-  if (EndRequested(game)) return EndGame(game);
+  if (EndRequested(game)) return EndGame(game, progress);
 
   SetUpBoard(game);
 
-  LoadProgress(game);
-  if (EndRequested(game)) return EndGame(game);
+  LoadProgress(game, progress);
+  if (EndRequested(game)) return EndGame(game, progress);
   if (b.resumed == 0) {
     b.cursorCell = 1;
     PlaceCursor(game);
     ShowCursorMark(game);
   }
 
-  RunMainLoop(game);
-  if (EndRequested(game)) return EndGame(game);
-  return QuitGame(game);
+  RunMainLoop(game, progress.unsaved, observer);
+  if (EndRequested(game)) return EndGame(game, progress);
+  return QuitGame(game, progress);
 }
 
 }  // namespace crossword

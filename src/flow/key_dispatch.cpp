@@ -31,9 +31,9 @@ void EraseLetter(Game& game) {
   game.board.Letter(game.board.cursorCell) = kEmptyCell;
 }
 
-void DispatchKey(Game& game, const std::string& key) {
+void DispatchKey(Game& game, const std::string& key, ScreenObserver* observer) {
   if (key == "\\" || key == "/") {
-    ShowSolution(game);
+    ShowSolution(game, observer);
   } else if (key == "+") {
     NextClue(game);
   } else if (key == "-") {
@@ -62,11 +62,11 @@ void DispatchKey(Game& game, const std::string& key) {
   // Everything else, and no key at all, does nothing.
 }
 
-void RunMainLoop(Game& game) {
-  TellScreenShown(game.observer, Screen::kBoard);
+void RunMainLoop(Game& game, UnsavedLetters& unsaved, ScreenObserver* observer) {
+  TellScreenShown(observer, Screen::kBoard);
   while (game.quitRequested == 0) {
     // While letters are unsaved the wait ends in time to bring their recovery copy up to date.
-    std::string key = game.keyboard.PollKey(UnsavedLettersWait(game));
+    std::string key = game.keyboard.PollKey(unsaved.UnsavedLettersWait(game));
     // A termination cannot wait for an answer: the run ends at once, without saving.
     if (game.keyboard.TerminateRequested()) {
       game.endRequested = 1;
@@ -79,8 +79,8 @@ void RunMainLoop(Game& game) {
       game.closedByHost = 1;
     }
     key = UpperCaseKey(key);
-    DispatchKey(game, key);
-    if (game.observer != nullptr) game.observer->BoardKeyDone(key);
+    DispatchKey(game, key, observer);
+    if (observer != nullptr) observer->BoardKeyDone(key);
   }
 }
 

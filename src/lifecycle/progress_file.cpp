@@ -33,12 +33,8 @@ LoadedCell ReadCell(const std::string& line, int cell) {
 
 bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
 
-void Tell(Game& game, const std::string& what) {
-  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
-}
-
-std::string Because(Game& game, int failure) {
-  return std::string(FailureReason(failure, game.files.KindAt(game.progressPath))) + " (error " +
+std::string Because(Game& game, const ProgressFile& progress, int failure) {
+  return std::string(FailureReason(failure, game.files.KindAt(progress.around.settings.progressPath))) + " (error " +
          std::to_string(failure) + ")";
 }
 
@@ -49,10 +45,12 @@ void Record(Game& game, int error) {
 // The file that was at the progress file's place at start-up cannot be read: it is no saved
 // game to offer, yet it is not thrown away; the player is told, and asked before a save
 // replaces it.
-void NoteUnreadable(Game& game, int failure) {
-  game.unreadableProgress = failure;
-  Tell(game, "cannot read " + game.progressPath + ": " + Because(game, failure));
-  if (game.questions != nullptr) game.questions->ProgressUnreadable(game.progressPath, failure);
+void NoteUnreadable(Game& game, ProgressFile& progress, int failure) {
+  progress.unreadable = failure;
+  Tell(progress.around,
+       "cannot read " + progress.around.settings.progressPath + ": " + Because(game, progress, failure));
+  if (progress.around.questions != nullptr)
+    progress.around.questions->ProgressUnreadable(progress.around.settings.progressPath, failure);
 }
 
 void DrawLetterOfCell(Game& game, int cell) {
@@ -84,19 +82,19 @@ void Renew(Game& game) {
 // Puts the letters and the cursor of a restored recovery copy on the board, as a Continue of
 // that file leaves them. The progress file is still read: its letters are what a save would
 // replace, so they are the saved ones.
-void RestoreUnsavedLetters(Game& game) {
+void RestoreUnsavedLetters(Game& game, ProgressFile& progress, const SavedBoard& restored) {
   BoardState& b = game.board;
-  const SavedBoard restored = *game.restoredBoard;
-  game.restoredBoard.reset();
   InputFile file;
-  const int opened = game.files.OpenForReading(game.progressPath, file);
-  game.savedLetters.fill(kEmptyCell);
+  const int opened = game.files.OpenForReading(progress.around.settings.progressPath, file);
+  decltype(BoardState::letters) none;
+  none.fill(kEmptyCell);
+  progress.unsaved.LettersSaved(none);
   if (opened != file_error::kNone) {
     Record(game, opened);
-    if (MeansUnreadable(opened)) NoteUnreadable(game, opened);
+    if (MeansUnreadable(opened)) NoteUnreadable(game, progress, opened);
   } else {
     const ProgressLines onDisk = ReadProgressLines(file);
-    if (onDisk.lineFailure == file_error::kNone) game.savedLetters = onDisk.board.letters;
+    if (onDisk.lineFailure == file_error::kNone) progress.unsaved.LettersSaved(onDisk.board.letters);
   }
   for (int cell = 1; cell <= kCellCount; ++cell) {
     b.Letter(cell) = restored.letters[static_cast<std::size_t>(cell - 1)];
@@ -110,14 +108,14 @@ void RestoreUnsavedLetters(Game& game) {
   ShowCursorMark(game);
 }
 
-void ReadAndOfferProgress(Game& game) {
+void ReadAndOfferProgress(Game& game, ProgressFile& progress) {
   BoardState& b = game.board;
   // From here on every failure is caught: its number goes to lastError and the run goes on.
   InputFile file;
-  const int opened = game.files.OpenForReading(game.progressPath, file);
+  const int opened = game.files.OpenForReading(progress.around.settings.progressPath, file);
   if (opened != file_error::kNone) {
     Record(game, opened);
-    if (MeansUnreadable(opened)) NoteUnreadable(game, opened);
+    if (MeansUnreadable(opened)) NoteUnreadable(game, progress, opened);
     return;
   }
   const ProgressLines read = ReadProgressLines(file);
@@ -133,14 +131,14 @@ void ReadAndOfferProgress(Game& game) {
   }
   if (IsSavedGame(read)) b.hadLetters = 1;
   // While the player is asked, the letters on the board are the file's: none is unsaved.
-  game.savedLetters = b.letters;
+  progress.unsaved.LettersSaved(b.letters);
 
   if (b.hadLetters == 1) {
     b.resumed = 1;
     b.cursorCell = b.savedCell;
     PlaceCursor(game);
     ShowCursorMark(game);
-    AskContinueOrRenew(game);
+    AskContinueOrRenew(game, progress);
     if (game.endRequested == 0) DrawNoticePanel(game);
   } else {
     b.resumed = 0;
@@ -194,55 +192,62 @@ int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& boa
   return failure;
 }
 
-void LoadProgress(Game& game) {
-  if (game.restoredBoard) {
-    RestoreUnsavedLetters(game);
-    TellHappened(game.observer, GameEvent::kRestored);
+void LoadProgress(Game& game, ProgressFile& progress) {
+  if (const std::optional<SavedBoard> restored = progress.unsaved.TakeRestoredBoard()) {
+    RestoreUnsavedLetters(game, progress, *restored);
+    TellHappened(progress.around.observer, GameEvent::kRestored);
   } else {
-    ReadAndOfferProgress(game);
-    game.savedLetters = game.board.letters;
+    ReadAndOfferProgress(game, progress);
+    progress.unsaved.LettersSaved(game.board.letters);
   }
-  if (game.watch != nullptr) game.watch->Seen(game.progressPath);
+  if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.around.settings.progressPath);
 }
 
-void AskContinueOrRenew(Game& game) {
+void AskContinueOrRenew(Game& game, ProgressFile& progress) {
   BoardState& b = game.board;
   ShowPrompt(game, data::ContinueOrRenewPrompt);
-  TellScreenShown(game.observer, Screen::kContinueOrRenew);
-  const char answer = WaitForAnswer(game, 'C', 'R', PromptClose::kEnds);
+  TellScreenShown(progress.around.observer, Screen::kContinueOrRenew);
+  const char answer = WaitForAnswer(game, 'C', 'R', PromptClose::kEnds, progress.around.observer);
   if (answer == 'R') {
     Renew(game);
-    TellHappened(game.observer, GameEvent::kRenewed);
+    TellHappened(progress.around.observer, GameEvent::kRenewed);
   } else if (answer == 'C') {
     b.cursorCell = b.savedCell;
     PlaceCursor(game);
     ShowCursorMark(game);
     b.resumed = 1;
-    TellHappened(game.observer, GameEvent::kContinued);
+    TellHappened(progress.around.observer, GameEvent::kContinued);
   }
 }
 
-void SaveProgress(Game& game) {
-  if (game.unreadableProgress != file_error::kNone &&
-      (game.questions == nullptr || !game.questions->ReplaceUnreadable(game.progressPath))) {
-    Tell(game, "not saved: " + game.progressPath + " could not be read at the start and is kept as it is");
+void SaveProgress(Game& game, ProgressFile& progress) {
+  if (progress.unreadable != file_error::kNone &&
+      (progress.around.questions == nullptr ||
+       !progress.around.questions->ReplaceUnreadable(progress.around.settings.progressPath))) {
+    Tell(progress.around, "not saved: " + progress.around.settings.progressPath +
+                              " could not be read at the start and is kept as it is");
     return;
   }
-  if (game.watch != nullptr && game.watch->BeforeReplacing(game.progressPath) == ChangedFileAnswer::kLeave) {
-    Tell(game, "not saved: " + game.progressPath + " was changed by another program and is kept as it is");
+  if (progress.around.watch != nullptr &&
+      progress.around.watch->BeforeReplacing(progress.around.settings.progressPath) == ChangedFileAnswer::kLeave) {
+    Tell(progress.around, "not saved: " + progress.around.settings.progressPath +
+                              " was changed by another program and is kept as it is");
     return;
   }
   for (;;) {
-    const int failure = WriteProgressFile(game, game.progressPath, {game.board.letters, game.board.cursorCell});
+    const int failure =
+        WriteProgressFile(game, progress.around.settings.progressPath, {game.board.letters, game.board.cursorCell});
     if (failure == file_error::kNone) {
-      game.savedLetters = game.board.letters;
-      if (game.watch != nullptr) game.watch->Seen(game.progressPath);
-      TellHappened(game.observer, GameEvent::kSaved);
+      progress.unsaved.LettersSaved(game.board.letters);
+      if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.around.settings.progressPath);
+      TellHappened(progress.around.observer, GameEvent::kSaved);
       return;
     }
-    Tell(game, "could not save " + game.progressPath + ": " + Because(game, failure));
-    if (game.questions == nullptr ||
-        game.questions->SaveFailed(game.progressPath, failure) != SaveFailureAnswer::kTryAgain) {
+    Tell(progress.around,
+         "could not save " + progress.around.settings.progressPath + ": " + Because(game, progress, failure));
+    if (progress.around.questions == nullptr ||
+        progress.around.questions->SaveFailed(progress.around.settings.progressPath, failure) !=
+            SaveFailureAnswer::kTryAgain) {
       return;
     }
   }

@@ -19,10 +19,10 @@ void ShowPrompt(Game& game, std::span<const std::string_view> lines) {
   }
 }
 
-char WaitForAnswer(Game& game, char first, char second, PromptClose close) {
+char WaitForAnswer(Game& game, char first, char second, PromptClose close, ScreenObserver* observer) {
   Keyboard& k = game.keyboard;
   for (;;) {
-    const std::string key = k.WaitKey(KeyIgnoredTeller(game.observer));
+    const std::string key = k.WaitKey(KeyIgnoredTeller(observer));
     if (key.empty()) {
       if (k.TerminateRequested() || (k.TakeCloseRequest() && close == PromptClose::kEnds)) {
         game.endRequested = 1;
@@ -34,7 +34,7 @@ char WaitForAnswer(Game& game, char first, char second, PromptClose close) {
     char c = key[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c == first || c == second) return c;
-    TellHappened(game.observer, GameEvent::kKeyIgnored);
+    TellHappened(observer, GameEvent::kKeyIgnored);
   }
 }
 

@@ -63,33 +63,33 @@ void ShowFarewellScreen(Display& d) {
 
 bool EndRequested(Game& game) { return game.endRequested != 0 || game.keyboard.TerminateRequested(); }
 
-int EndGame(Game& game) {
+int EndGame(Game& game, ProgressFile& progress) {
   // A termination asks nobody: the letters not saved stay in the recovery copy.
-  if (game.keyboard.TerminateRequested()) KeepUnsavedLetters(game);
+  if (game.keyboard.TerminateRequested()) progress.unsaved.KeepUnsavedLetters(game);
   // NumLock goes back by inverting its bit, as it was switched off.
   if (game.numLockWasOn == 1) {
     game.keyboard.WriteKeyboardFlags(game.keyboard.ReadKeyboardFlags() ^ kNumLockBit);
   }
   ShowFarewellScreen(game.display);
-  TellScreenShown(game.observer, Screen::kFarewell);
+  TellScreenShown(progress.around.observer, Screen::kFarewell);
   return 0;
 }
 
-int QuitGame(Game& game) {
+int QuitGame(Game& game, ProgressFile& progress) {
   // The copy is current while the player is asked, whatever ends the run then.
-  KeepUnsavedLetters(game);
+  progress.unsaved.KeepUnsavedLetters(game);
   ShowPrompt(game, data::SavePrompt);
-  TellScreenShown(game.observer, Screen::kSave);
+  TellScreenShown(progress.around.observer, Screen::kSave);
   // Only Y or N answers; a close request is no answer, a termination ends without saving.
-  const char answer = WaitForAnswer(game, 'Y', 'N', PromptClose::kIgnored);
+  const char answer = WaitForAnswer(game, 'Y', 'N', PromptClose::kIgnored, progress.around.observer);
   if (answer == 'Y') {
-    SaveProgress(game);
+    SaveProgress(game, progress);
     // Saved, the copy goes; not saved (a failure the player gave up on), it stays.
-    KeepUnsavedLetters(game);
+    progress.unsaved.KeepUnsavedLetters(game);
   } else if (answer == 'N') {
-    DropUnsavedLetters(game);
+    progress.unsaved.DropUnsavedLetters(game);
   }
-  return EndGame(game);
+  return EndGame(game, progress);
 }
 
 }  // namespace crossword

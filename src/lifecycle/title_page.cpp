@@ -20,7 +20,7 @@ void WriteLine(Display& d, int row, int column, std::string_view text) {
 
 }  // namespace
 
-void ShowTitlePage(Game& game) {
+void ShowTitlePage(Game& game, ScreenObserver* observer) {
   Display& d = game.display;
   d.SetGraphicsMode();
   d.SetViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1);
@@ -47,10 +47,10 @@ void ShowTitlePage(Game& game) {
   WriteLine(d, data::kTitleReproductionRow, data::kTitleReproductionColumn, data::TitleReproductionNotice);
   WriteLine(d, data::kTitlePressAnyKey.row, data::kTitlePressAnyKey.column, data::kTitlePressAnyKey.text);
 
-  TellScreenShown(game.observer, Screen::kTitle);
+  TellScreenShown(observer, Screen::kTitle);
   // Any key with a character code goes on, Esc included. A request to close or end the
   // program ends it here: nothing has been played yet.
-  if (game.keyboard.WaitKey(KeyIgnoredTeller(game.observer)).empty()) {
+  if (game.keyboard.WaitKey(KeyIgnoredTeller(observer)).empty()) {
     game.endRequested = 1;
     game.closedByHost = 1;
   }

@@ -1,102 +1,104 @@
 #include "lifecycle/unsaved_letters.h"
 
-#include "machine/file_service.h"
-#include "machine/host.h"
 #include "lifecycle/progress_file.h"
 #include "lifecycle/progress_questions.h"
+#include "machine/file_service.h"
+#include "machine/host.h"
 
 namespace crossword {
 namespace {
 
 SavedBoard BoardNow(const Game& game) { return {game.board.letters, game.board.cursorCell}; }
 
-void Tell(Game& game, const std::string& what) {
-  if (game.errorLog != nullptr) *game.errorLog << "crossword: " << what << '\n';
-}
+}  // namespace
 
 // Returns the failure, 0 when the copy is gone.
-int RemoveCopy(Game& game) {
-  const std::string path = RecoveryPath(game);
+int UnsavedLetters::RemoveCopy(Game& game) {
+  const std::string path = RecoveryPath();
   int error = game.files.Remove(path);
   if (error == file_error::kFileNotFound) error = file_error::kNone;
   if (error != file_error::kNone) {
-    Tell(game, "could not remove " + path + ": " + std::string(FailureReason(error, game.files.KindAt(path))));
+    Tell(around_, "could not remove " + path + ": " + std::string(FailureReason(error, game.files.KindAt(path))));
   }
-  game.keptBoard.reset();
+  keptBoard_.reset();
   return error;
 }
 
 // Whether the copy on the disk still holds what this run last wrote: another program may have
 // removed or replaced it meanwhile.
-bool CopyStillThere(Game& game) {
+bool UnsavedLetters::CopyStillThere(Game& game) const {
   InputFile file;
-  if (game.files.OpenForReading(RecoveryPath(game), file) != file_error::kNone) return false;
+  if (game.files.OpenForReading(RecoveryPath(), file) != file_error::kNone) return false;
   const ProgressLines read = ReadProgressLines(file);
-  return read.exact && read.board == *game.keptBoard;
+  return read.exact && read.board == *keptBoard_;
 }
 
-}  // namespace
+std::string UnsavedLetters::RecoveryPath() const { return around_.settings.progressPath + kRecoverySuffix; }
 
-std::string RecoveryPath(const Game& game) { return game.progressPath + kRecoverySuffix; }
+bool UnsavedLetters::HasUnsavedLetters(const Game& game) const { return game.board.letters != savedLetters_; }
 
-bool HasUnsavedLetters(const Game& game) { return game.board.letters != game.savedLetters; }
-
-bool RecoveryCopyDue(const Game& game) {
-  return game.keepsUnsavedLetters && HasUnsavedLetters(game) && game.keptBoard != BoardNow(game);
+bool UnsavedLetters::RecoveryCopyDue(const Game& game) const {
+  return around_.settings.keepsUnsavedLetters && HasUnsavedLetters(game) && keptBoard_ != BoardNow(game);
 }
 
-void KeepUnsavedLetters(Game& game) {
+std::optional<SavedBoard> UnsavedLetters::TakeRestoredBoard() {
+  std::optional<SavedBoard> restored = restoredBoard_;
+  restoredBoard_.reset();
+  return restored;
+}
+
+void UnsavedLetters::KeepUnsavedLetters(Game& game) {
   // A restored copy stays on the disk as it is until the board has taken it.
-  if (!game.keepsUnsavedLetters || game.restoredBoard) return;
+  if (!around_.settings.keepsUnsavedLetters || restoredBoard_) return;
   if (!HasUnsavedLetters(game)) {
-    if (game.keptBoard) RemoveCopy(game);
+    if (keptBoard_) RemoveCopy(game);
     return;
   }
   // The copy is never trusted to be as it was written: one gone or changed is written again.
-  if (game.keptBoard && !CopyStillThere(game)) game.keptBoard.reset();
+  if (keptBoard_ && !CopyStillThere(game)) keptBoard_.reset();
   if (!RecoveryCopyDue(game)) return;
   const SavedBoard board = BoardNow(game);
-  const std::string path = RecoveryPath(game);
+  const std::string path = RecoveryPath();
   const int failure = WriteProgressFile(game, path, board);
   if (failure == file_error::kNone) {
-    game.keptBoard = board;
-  } else if (!game.keepFailureTold) {
-    Tell(game, "could not keep the unsaved letters in " + path + ": " +
-                   std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " + std::to_string(failure) +
-                   ")");
-    game.keepFailureTold = true;
-    if (game.questions != nullptr) game.questions->UnsavedLettersNotKept(path, failure);
+    keptBoard_ = board;
+  } else if (!keepFailureTold_) {
+    Tell(around_, "could not keep the unsaved letters in " + path + ": " +
+                      std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " +
+                      std::to_string(failure) + ")");
+    keepFailureTold_ = true;
+    if (around_.questions != nullptr) around_.questions->UnsavedLettersNotKept(path, failure);
   }
 }
 
-void DropUnsavedLetters(Game& game) {
-  if (game.keepsUnsavedLetters) RemoveCopy(game);
+void UnsavedLetters::DropUnsavedLetters(Game& game) {
+  if (around_.settings.keepsUnsavedLetters) RemoveCopy(game);
 }
 
-std::chrono::milliseconds UnsavedLettersWait(Game& game) {
-  if (!game.keepsUnsavedLetters) return kWaitForever;
-  const auto now = std::chrono::steady_clock::now();
+std::chrono::milliseconds UnsavedLetters::UnsavedLettersWait(Game& game) {
+  if (!around_.settings.keepsUnsavedLetters) return kWaitForever;
+  const auto now = clock_.Now();
   const SavedBoard board = BoardNow(game);
-  if (board != game.seenBoard) {
-    game.seenBoard = board;
-    game.boardChangedAt = now;
+  if (board != seenBoard_) {
+    seenBoard_ = board;
+    boardChangedAt_ = now;
   }
   if (!RecoveryCopyDue(game)) {
     // Letters erased back to the saved ones leave nothing to keep.
-    if (!HasUnsavedLetters(game) && game.keptBoard) RemoveCopy(game);
+    if (!HasUnsavedLetters(game) && keptBoard_) RemoveCopy(game);
     return kWaitForever;
   }
-  const auto waited = now - game.boardChangedAt;
-  if (waited >= game.recoveryDelay) {
+  const auto waited = now - boardChangedAt_;
+  if (waited >= around_.settings.recoveryDelay) {
     KeepUnsavedLetters(game);
     return kWaitForever;
   }
-  return std::chrono::ceil<std::chrono::milliseconds>(game.recoveryDelay - waited);
+  return std::chrono::ceil<std::chrono::milliseconds>(around_.settings.recoveryDelay - waited);
 }
 
-void OfferUnsavedLetters(Game& game) {
-  if (!game.keepsUnsavedLetters) return;
-  const std::string path = RecoveryPath(game);
+void UnsavedLetters::OfferUnsavedLetters(Game& game) {
+  if (!around_.settings.keepsUnsavedLetters) return;
+  const std::string path = RecoveryPath();
   InputFile file;
   const int opened = game.files.OpenForReading(path, file);
   if (opened == file_error::kFileNotFound || opened == file_error::kPathNotFound) return;
@@ -105,22 +107,22 @@ void OfferUnsavedLetters(Game& game) {
     // The player is told only what was done: a copy that cannot be removed is still there.
     const int removal = RemoveCopy(game);
     if (removal == file_error::kNone) {
-      Tell(game, "the unsaved letters kept in " + path + " are damaged and were removed");
-      if (game.questions != nullptr) game.questions->UnsavedLettersDamaged(path);
+      Tell(around_, "the unsaved letters kept in " + path + " are damaged and were removed");
+      if (around_.questions != nullptr) around_.questions->UnsavedLettersDamaged(path);
     } else {
-      Tell(game, "the unsaved letters kept in " + path + " are damaged and could not be removed");
-      if (game.questions != nullptr) game.questions->UnsavedLettersDamagedKept(path, removal);
+      Tell(around_, "the unsaved letters kept in " + path + " are damaged and could not be removed");
+      if (around_.questions != nullptr) around_.questions->UnsavedLettersDamagedKept(path, removal);
     }
     return;
   }
   const UnsavedLettersAnswer answer =
-      game.questions != nullptr ? game.questions->UnsavedLettersFound(path) : UnsavedLettersAnswer::kDiscard;
+      around_.questions != nullptr ? around_.questions->UnsavedLettersFound(path) : UnsavedLettersAnswer::kDiscard;
   switch (answer) {
     case UnsavedLettersAnswer::kRestore:
       // The copy already holds the restored board: it stays until a save or an N, so that a
       // run that ends before then still leaves it.
-      game.restoredBoard = read.board;
-      game.keptBoard = read.board;
+      restoredBoard_ = read.board;
+      keptBoard_ = read.board;
       break;
     case UnsavedLettersAnswer::kDiscard: RemoveCopy(game); break;
     case UnsavedLettersAnswer::kLeave: break;

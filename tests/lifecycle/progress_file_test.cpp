@@ -233,7 +233,7 @@ TEST_P(FailedSaveOfProgressTest, KeepsTheOldFileAndSaysSo) {
   const std::string old = SaveFile(kCat, " 7 ");
   Resumed h(old);
   std::ostringstream errors;
-  h.game.errorLog = &errors;
+  h.around.settings.errorLog = &errors;
   h.Text(" r").Text("NEW").Keys({testing::kEscKey}).Text("y");
   h.fs.failAt = GetParam();
   EXPECT_EQ(h.Run(), 0) << "a failed save does not end the run early";
@@ -294,9 +294,9 @@ TEST(FailedSaveAnswerTest, TryAgainSavesOnceTheCauseIsGoneAndQuitKeepsTheOldFile
     Resumed h(old);
     FakeQuestions questions;
     questions.saveAnswers = c.answers;
-    h.game.questions = &questions;
+    h.around.questions = &questions;
     std::ostringstream errors;
-    h.game.errorLog = &errors;
+    h.around.settings.errorLog = &errors;
     h.fs.failAt = Step::kRename;
     h.fs.failuresLeft = c.failures;
     h.Text(" r").Text("D").Keys({testing::kEscKey}).Text("y");
@@ -315,7 +315,7 @@ TEST(FailedSaveAnswerTest, TryAgainSavesOnceTheCauseIsGoneAndQuitKeepsTheOldFile
 TEST(FailedSaveAnswerTest, ASaveThatWorksAsksNothing) {
   GameHarness h;
   FakeQuestions questions;
-  h.game.questions = &questions;
+  h.around.questions = &questions;
   h.Text(" A").Keys({testing::kEscKey}).Text("y");
   EXPECT_EQ(h.Run(), 0);
   EXPECT_TRUE(questions.asked.empty());
@@ -324,7 +324,7 @@ TEST(FailedSaveAnswerTest, ASaveThatWorksAsksNothing) {
 
 TEST(ProgressPathTest, TheHostsPlaceIsReadAndWritten) {
   GameHarness h;
-  h.game.progressPath = "/data/crossword/ruzud7.sav";
+  h.around.settings.progressPath = "/data/crossword/ruzud7.sav";
   h.fs.files["/data/crossword/ruzud7.sav"] = SaveFile(kCat, " 2 ");
   h.fs.files[kSaveFileName] = SaveFile("DOG" + std::string(122, '\xFF'), " 2 ");
   h.Text(" c").Text("X").Keys({testing::kEscKey}).Text("y");
@@ -371,9 +371,9 @@ TEST(UnreadableFileTest, IsToldAndReplacedOnlyWhenThePlayerSaysSo) {
     Resumed h(SaveFile(kCat, " 7 "));
     FakeQuestions questions;
     questions.replace = c.replace;
-    if (c.haveQuestions) h.game.questions = &questions;
+    if (c.haveQuestions) h.around.questions = &questions;
     std::ostringstream errors;
-    h.game.errorLog = &errors;
+    h.around.settings.errorLog = &errors;
     h.fs.failAt = Step::kOpenForReading;
     h.fs.failure = c.failure;
     h.Text(" ").Text("Z").Keys({testing::kEscKey}).Text("y");
@@ -402,7 +402,7 @@ TEST(FailedSaveTest, AReadOnlyFileSystemIsToldAsSuch) {
   for (const Case& c : cases) {
     Resumed h(SaveFile(kCat, " 7 "));
     std::ostringstream errors;
-    h.game.errorLog = &errors;
+    h.around.settings.errorLog = &errors;
     h.fs.failAt = Step::kCreateTemporary;
     h.fs.failure = c.failure;
     h.fs.kindAt = c.kind;
@@ -430,7 +430,7 @@ TEST(UnreadableFileTest, NamesWhatIsInTheWay) {
     for (const Step step : {Step::kOpenForReading, Step::kRename}) {
       Resumed h(SaveFile(kCat, " 7 "));
       std::ostringstream errors;
-      h.game.errorLog = &errors;
+      h.around.settings.errorLog = &errors;
       h.fs.failAt = step;
       h.fs.failure = file_error::kPathFileAccess;
       h.fs.kindAt = c.kind;
@@ -468,9 +468,9 @@ TEST(ProgressWatchTest, IsToldOfTheLoadAndEachSaveAndCanKeepTheFile) {
     WatchLog watch;
     watch.fs = &h.fs;
     watch.answer = c.answer;
-    h.game.watch = &watch;
+    h.around.watch = &watch;
     std::ostringstream errors;
-    h.game.errorLog = &errors;
+    h.around.settings.errorLog = &errors;
     h.Text(" cX").Keys({testing::kEscKey}).Text("y");
     EXPECT_EQ(h.Run(), 0);
     std::vector<std::string> expected{"seen ruzud7.sav CAT", "before ruzud7.sav"};

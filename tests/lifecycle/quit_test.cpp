@@ -98,8 +98,8 @@ TEST_P(NumLockTest, IsOffForPlayAndRestoredByInvertingItsBit) {
   EXPECT_EQ(h.keyboard.ReadKeyboardFlags(), c.flagsInPlay);
   h.Keys({testing::kEscKey, CharacterEvent('n')});
   try {
-    RunMainLoop(h.game);
-    QuitGame(h.game);
+    RunMainLoop(h.game, h.unsaved, h.around.observer);
+    QuitGame(h.game, h.progress);
   } catch (const testing::OutOfKeys&) {
     FAIL() << "the quit did not finish";
   }

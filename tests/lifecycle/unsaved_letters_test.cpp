@@ -55,10 +55,10 @@ struct Answers : ProgressQuestions {
 // for a key after each change unless told otherwise.
 struct Keeping : GameHarness {
   explicit Keeping(std::chrono::milliseconds delay = std::chrono::milliseconds{0}) {
-    game.keepsUnsavedLetters = true;
-    game.recoveryDelay = delay;
-    game.questions = &answers;
-    game.errorLog = &errors;
+    around.settings.keepsUnsavedLetters = true;
+    around.settings.recoveryDelay = delay;
+    around.questions = &answers;
+    around.settings.errorLog = &errors;
   }
   bool HasCopy() const { return fs.files.count(kCopyName) != 0; }
   Answers answers;
@@ -85,15 +85,15 @@ TEST(RecoveryCopyTest, NothingIsUnsavedWhileTheStoredGameIsOffered) {
   kept.Text(" ");
   kept.Run();
   ASSERT_TRUE(ContinuePromptShown(kept.display));
-  EXPECT_FALSE(HasUnsavedLetters(kept.game));
-  KeepUnsavedLetters(kept.game);
+  EXPECT_FALSE(kept.unsaved.HasUnsavedLetters(kept.game));
+  kept.unsaved.KeepUnsavedLetters(kept.game);
   EXPECT_FALSE(kept.HasCopy());
 }
 
 TEST(RecoveryCopyTest, AHostThatCannotAskKeepsNoCopy) {
   for (const bool terminated : {false, true}) {
     GameHarness h;
-    h.game.recoveryDelay = std::chrono::milliseconds{0};
+    h.around.settings.recoveryDelay = std::chrono::milliseconds{0};
     h.fs.files[kCopyName] = SaveFile("OLD", " 1 ");
     h.Text(" CAT");
     if (terminated) h.Keys({kTerminate});
@@ -111,11 +111,17 @@ TEST(RecoveryCopyTest, WaitsUntilTheCopyIsDueAndNotAtAllWhenNothingIsUnsaved) {
   ASSERT_FALSE(kept.host.timeouts.empty());
   EXPECT_EQ(kept.host.timeouts.back(), kWaitForever) << "an untouched board sleeps without a timer";
 
+  // The host's clock stands still until the test moves it on.
   kept.ContinueText("Q");
-  const auto afterLetter = kept.host.timeouts.back();
-  EXPECT_GT(afterLetter.count(), 0);
-  EXPECT_LE(afterLetter.count(), 2000);
+  EXPECT_EQ(kept.host.timeouts.back(), std::chrono::milliseconds{2000});
+  kept.host.now += std::chrono::milliseconds{1500};
+  kept.Continue({});
+  EXPECT_EQ(kept.host.timeouts.back(), std::chrono::milliseconds{500}) << "the wait counts from the change";
   EXPECT_FALSE(kept.HasCopy()) << "written only once the delay has passed";
+  kept.host.now += std::chrono::milliseconds{500};
+  kept.Continue({});
+  EXPECT_TRUE(kept.HasCopy()) << "written at the first look once the delay has passed";
+  EXPECT_EQ(kept.host.timeouts.back(), kWaitForever) << "nothing more to keep";
 
   kept.ContinueText(" ");
   EXPECT_EQ(kept.host.timeouts.back(), kWaitForever) << "the letter erased again leaves nothing unsaved";
@@ -158,7 +164,7 @@ TEST(RecoveryCopyTest, StaysWhenTheSaveFailsAndThePlayerGivesUp) {
   ASSERT_TRUE(kept.HasCopy());
   kept.fs.failAt = Step::kRename;
   kept.Text("Y");
-  EXPECT_EQ(QuitGame(kept.game), 0);
+  EXPECT_EQ(QuitGame(kept.game, kept.progress), 0);
   EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"save failed: ruzud7.sav"});
   EXPECT_EQ(kept.fs.files.count(kSaveFileName), 0U);
   ASSERT_TRUE(kept.HasCopy());
@@ -173,7 +179,7 @@ TEST(RecoveryCopyTest, LettersErasedBackToTheSavedOnesRemoveIt) {
   ASSERT_TRUE(kept.HasCopy());
   kept.ContinueText("D");
   EXPECT_FALSE(kept.HasCopy());
-  EXPECT_FALSE(HasUnsavedLetters(kept.game));
+  EXPECT_FALSE(kept.unsaved.HasUnsavedLetters(kept.game));
 }
 
 TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
@@ -220,11 +226,11 @@ TEST(RecoveryCopyTest, ACopyGoneOrChangedIsWrittenAgain) {
       // The run ends as RunGame ends it after a termination in play.
       kept.Continue({kTerminate});
       ASSERT_TRUE(EndRequested(kept.game)) << c.name;
-      EndGame(kept.game);
+      EndGame(kept.game, kept.progress);
     } else {
       // The timer's look for a key with nothing changed.
-      UnsavedLettersWait(kept.game);
-      KeepUnsavedLetters(kept.game);
+      kept.unsaved.UnsavedLettersWait(kept.game);
+      kept.unsaved.KeepUnsavedLetters(kept.game);
     }
     ASSERT_TRUE(kept.HasCopy()) << c.name;
     EXPECT_EQ(kept.fs.files.at(kCopyName), written) << c.name;
@@ -263,11 +269,11 @@ TEST(RestoreTest, RestoreGivesTheCopysBoardAndDiscardTheSavedGame) {
     EXPECT_EQ(kept.game.board.Letter(1), restore ? 'C' : 'D');
     if (!restore) continue;
     EXPECT_EQ(kept.game.board.cursorCell, 7);
-    EXPECT_TRUE(HasUnsavedLetters(kept.game)) << "restored letters are not saved yet";
+    EXPECT_TRUE(kept.unsaved.HasUnsavedLetters(kept.game)) << "restored letters are not saved yet";
     kept.Keys({testing::kEscKey}).Text("y");
     try {
-      RunMainLoop(kept.game);
-      EXPECT_EQ(QuitGame(kept.game), 0);
+      RunMainLoop(kept.game, kept.unsaved, kept.around.observer);
+      EXPECT_EQ(QuitGame(kept.game, kept.progress), 0);
     } catch (const testing::OutOfKeys&) {
       FAIL() << "the save prompt wanted more keys";
     }

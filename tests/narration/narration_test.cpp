@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "data/puzzle.h"
+#include "flow/game_run.h"
+#include "lifecycle/progress_questions.h"
+#include "lifecycle/unsaved_letters.h"
 #include "machine/programming_error.h"
+#include "model/arrow_route.h"
+#include "model/grid.h"
 #include "narration/cell_words.h"
 #include "narration/descriptions.h"
 #include "platform/headless/replay_tokens.h"
-#include "model/arrow_route.h"
-#include "model/grid.h"
 #include "support/game_harness.h"
 
 namespace crossword {
@@ -34,6 +37,7 @@ struct Transcript : MessageSink {
 class SpeakingHost : public Host {
  public:
   explicit SpeakingHost(KeyQueue& queue) : queue_(queue) {}
+  TimePoint Now() override { return {}; }
   void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
     if (queue_.Size() != 0) return;
     while (!keys.empty()) {
@@ -55,20 +59,43 @@ class SpeakingHost : public Host {
   KeyQueue& queue_;
 };
 
+// Answers the recovery copy's question with Restore; nothing else is asked in these runs.
+struct RestoreCopy : ProgressQuestions {
+  SaveFailureAnswer SaveFailed(const std::string& /*path*/, int /*failure*/) override {
+    return SaveFailureAnswer::kQuitWithoutSaving;
+  }
+  void ProgressUnreadable(const std::string& /*path*/, int /*failure*/) override {}
+  bool ReplaceUnreadable(const std::string& /*path*/) override { return false; }
+  UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) override {
+    return UnsavedLettersAnswer::kRestore;
+  }
+};
+
+// A run wired as a host wires it, the narration told of every screen and key.
 struct SpokenRun {
   explicit SpokenRun(const std::vector<std::string>& tokens, const std::string& savedGame = "",
                      std::optional<SavedBoard> restored = std::nullopt) {
     if (!savedGame.empty()) fs.files[kSaveFileName] = savedGame;
+    if (restored) {
+      around.settings.keepsUnsavedLetters = true;
+      around.questions = &restoreCopy;
+      // The copy as a save writes it: an empty cell is the byte FF.
+      std::string letters(restored->letters.begin(), restored->letters.end());
+      for (char& c : letters) c = c == kEmptyCell ? '\xFF' : c;
+      fs.files[std::string(kSaveFileName) + kRecoverySuffix] =
+          letters + "\r\n " + std::to_string(restored->cursorCell) + " \r\n";
+    }
     for (const std::string& token : tokens) {
       const auto parsed = replay::ParseToken(token);
       if (!parsed) throw std::invalid_argument("no key token " + token);
       host.keys.push_back(parsed->event);
     }
-    host.narration = &narration;
-    game.observer = &narration;
-    game.restoredBoard = restored;
+    run.emplace(HostMachine{display, keyboard, files, host}, around);
+    narration.emplace(run->Board(), transcript);
+    host.narration = &*narration;
+    run->Observe(&*narration);
     try {
-      RunGame(game);
+      run->Run();
     } catch (const testing::OutOfKeys&) {}
   }
   Display display;
@@ -77,9 +104,11 @@ struct SpokenRun {
   Keyboard keyboard{queue, host};
   testing::FakeFileSystem fs;
   FileService files{fs};
-  Game game{display, keyboard, files};
+  RestoreCopy restoreCopy;
+  Surroundings around;
   Transcript transcript;
-  Narration narration{game.board, transcript};
+  std::optional<GameRun> run;
+  std::optional<Narration> narration;
 };
 
 const std::string kHelpHint = "F1 tells where you are, F9 gives the keys.";
@@ -338,9 +367,9 @@ TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
   arrowKeys.insert(arrowKeys.end(), {"Q", "Esc", "Y"});
   SpokenRun typed(arrowKeys);
   EXPECT_EQ(jumped.display.Surface(), typed.display.Surface());
-  EXPECT_EQ(jumped.game.board.letters, typed.game.board.letters);
+  EXPECT_EQ(jumped.run->Board().letters, typed.run->Board().letters);
   EXPECT_EQ(jumped.fs.files, typed.fs.files);
-  EXPECT_EQ(jumped.game.board.cursorCell, start);
+  EXPECT_EQ(jumped.run->Board().cursorCell, start);
   // One message for the jump, however many arrows it took.
   EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size());
 }
@@ -357,7 +386,7 @@ TEST(NarrationTest, SpeechKeysNeverChangeTheGame) {
   SpokenRun without(plain);
   SpokenRun with(spoken);
   EXPECT_EQ(with.display.Surface(), without.display.Surface());
-  EXPECT_EQ(with.game.board.letters, without.game.board.letters);
+  EXPECT_EQ(with.run->Board().letters, without.run->Board().letters);
   EXPECT_EQ(with.fs.files, without.fs.files);
   EXPECT_GT(with.transcript.said.size(), without.transcript.said.size());
 }

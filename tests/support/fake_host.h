@@ -26,6 +26,10 @@ class FakeHost : public Host {
     }
   }
   void KeyboardFlagsWritten(std::uint8_t flags) override { written.push_back(flags); }
+  // Time passes only when a test moves `now` on.
+  TimePoint Now() override { return now; }
+
+  TimePoint now{};
 
   std::vector<std::chrono::milliseconds> timeouts;
   std::vector<std::uint8_t> written;

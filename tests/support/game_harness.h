@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_flow.h"
+#include "flow/key_dispatch.h"
+#include "lifecycle/progress_file.h"
+#include "lifecycle/surroundings.h"
+#include "lifecycle/unsaved_letters.h"
 #include "machine/display.h"
 #include "machine/file_service.h"
 #include "machine/host.h"
 #include "machine/keyboard.h"
 #include "model/game.h"
-#include "flow/key_dispatch.h"
 #include "support/fake_file_system.h"
 
 namespace crossword::testing {
@@ -43,6 +47,10 @@ class ScriptedHost : public Host {
     script_.pop_front();
   }
   std::size_t Left() const { return script_.size() + queue_.Size(); }
+  // Time passes only when a test moves `now` on.
+  TimePoint Now() override { return now; }
+
+  TimePoint now{};
 
   std::vector<Pixels> snapshots;
   // How long the game offered to wait, each time it looked for a key.
@@ -82,7 +90,7 @@ struct GameHarness {
   // Runs from the start until the script runs out (returns -1) or the game ends (its status).
   int Run() {
     try {
-      return RunGame(game);
+      return RunGame(game, progress);
     } catch (const OutOfKeys&) {
       return -1;
     }
@@ -112,10 +120,14 @@ struct GameHarness {
   Keyboard keyboard;
   FakeFileSystem fs;
   FileService files{fs};
+  // What a host adds around the game: set before Run().
+  Surroundings around;
+  UnsavedLetters unsaved{around, host};
+  ProgressFile progress{around, unsaved};
   Game game{display, keyboard, files};
 
  private:
-  void RunMainLoopFromHere() { RunMainLoop(game); }
+  void RunMainLoopFromHere() { RunMainLoop(game, unsaved, around.observer); }
 };
 
 }  // namespace crossword::testing

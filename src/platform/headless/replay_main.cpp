@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "flow/game_run.h"
 #include "machine/display.h"
 #include "machine/file_service.h"
 #include "machine/keyboard.h"
@@ -25,7 +26,6 @@
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
-#include "model/game.h"
 #include "version.h"
 
 namespace {
@@ -34,6 +34,14 @@ constexpr int kBadArguments = 2;
 constexpr int kTokensRanOut = 3;
 constexpr int kOutputFailed = 1;
 constexpr int kGameRunning = 1;
+
+// The replay's game: the progress file in the current folder, failures on standard error, no
+// one to ask and no recovery copy.
+crossword::Surroundings ReplaySurroundings(crossword::ProgressWatch& watch) {
+  crossword::Surroundings around;
+  around.watch = &watch;
+  return around;
+}
 
 }  // namespace
 
@@ -76,7 +84,6 @@ int main(int argc, char** argv) {
   Keyboard keyboard(queue, host, flags);
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
-  Game game{display, keyboard, files};
   // With no one to ask, a save replaces what is there, and says so when that is not what this
   // run loaded.
   FileChangeWatch watch([](const ChangedFile& changed) {
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
                  changed.path.c_str(), changed.changedAt.c_str());
     return ChangedFileAnswer::kReplace;
   });
-  game.watch = &watch;
+  GameRun run({display, keyboard, files, host}, ReplaySurroundings(watch));
   std::optional<replay::NarrationFile> narrationFile;
   std::optional<Narration> narration;
   if (!options->narrationFile.empty()) {
@@ -93,20 +100,22 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
       return kOutputFailed;
     }
-    narration.emplace(game.board, *narrationFile);
-    game.observer = &*narration;
+    narration.emplace(run.Board(), *narrationFile);
+    run.Observe(&*narration);
     host.TakeSpeechKeys(*narration);
   }
 
   replay::RunEnd end;
+  RunResult result;
   try {
-    end.exitStatus = RunGame(game);
+    result = run.Run();
     end.ended = true;
   } catch (const replay::TokensExhausted&) {
-    end.exitStatus = kTokensRanOut;
+    result = run.Result(kTokensRanOut);
   }
+  end.exitStatus = result.exitStatus;
   end.keyboardFlags = keyboard.ReadKeyboardFlags();
-  end.lastError = game.lastError;
+  end.lastError = result.lastError;
   end.keysLeft = host.KeysLeft();
 
   if (!replay::WriteFinalFiles(display, options->outDir, error)) {

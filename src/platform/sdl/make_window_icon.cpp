@@ -16,14 +16,14 @@
 #include <fstream>
 #include <vector>
 
+#include "icon_art/ink_box.h"
+#include "lifecycle/title_page.h"
 #include "machine/colours.h"
 #include "machine/display.h"
 #include "machine/file_service.h"
 #include "machine/host.h"
 #include "machine/key_queue.h"
 #include "machine/keyboard.h"
-#include "icon_art/ink_box.h"
-#include "lifecycle/title_page.h"
 #include "model/game.h"
 
 namespace {
@@ -40,6 +40,8 @@ class OneKeyHost : public crossword::Host {
   void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
     queue_.Push({crossword::KeyEvent::Kind::kCharacter, ' '});
   }
+  // No time passes while the title page is drawn.
+  TimePoint Now() override { return {}; }
 
  private:
   crossword::KeyQueue& queue_;
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
   NoFiles noFiles;
   FileService files(noFiles);
   Game game{display, keyboard, files};
-  ShowTitlePage(game);
+  ShowTitlePage(game, nullptr);
 
   const Pixels& pixels = display.Surface();
   auto isRed = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x] == kRed; };

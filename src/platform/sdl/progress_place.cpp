@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "lifecycle/unsaved_letters.h"
-#include "platform/posix/data_folder.h"
 #include "model/game.h"
+#include "platform/posix/data_folder.h"
 
 namespace crossword::sdl {
 namespace {
@@ -93,6 +93,16 @@ std::string ProgressPath(const Options& options) {
     case Place::kUserData: return ProgressInDataFolder();
   }
   return kSaveFileName;
+}
+
+Surroundings WindowSurroundings(const std::string& progressPath, ProgressQuestions& questions, ProgressWatch& watch) {
+  Surroundings around;
+  around.settings.progressPath = progressPath;
+  // The window can ask about letters kept from a run that ended without asking.
+  around.settings.keepsUnsavedLetters = true;
+  around.questions = &questions;
+  around.watch = &watch;
+  return around;
 }
 
 }  // namespace crossword::sdl

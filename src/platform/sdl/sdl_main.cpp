@@ -18,10 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_run.h"
+#include "lifecycle/unsaved_letters.h"
 #include "machine/display.h"
 #include "machine/file_service.h"
 #include "machine/keyboard.h"
-#include "lifecycle/unsaved_letters.h"
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
@@ -39,7 +40,6 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/second_start.h"
 #include "platform/sdl/speech.h"
-#include "model/game.h"
 #include "version.h"
 
 namespace {
@@ -119,30 +119,25 @@ int main(int argc, char** argv) {
                  dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
   }
   dialogs.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
-  Game game{display, keyboard, files};
-  game.progressPath = progressPath;
-  game.questions = &dialogs;
   FileChangeWatch watch([&dialogs](const ChangedFile& changed) { return dialogs.ChangedUnderneath(changed); });
-  game.watch = &watch;
-  // The window can ask about letters kept from a run that ended without asking.
-  game.keepsUnsavedLetters = true;
+  GameRun run({display, keyboard, files, host}, sdl::WindowSurroundings(progressPath, dialogs, watch));
   // Without speech-dispatcher the game plays as without --speak.
   sdl::Speech speech;
   std::optional<Narration> narration;
   if (options->speak) {
     if (speech.Open(error)) {
-      narration.emplace(game.board, speech);
+      narration.emplace(run.Board(), speech);
       dialogs.SpeakThrough(&speech);
-      game.observer = &*narration;
+      run.Observe(&*narration);
       host.TakeSpeechKeys(*narration);
     } else {
       std::fprintf(stderr, "crossword: no speech: %s\n", error.c_str());
     }
   }
 
-  int status = 0;
+  RunResult result;
   try {
-    status = RunGame(game);
+    result = run.Run();
   } catch (const std::exception& e) {
     host.RestoreStartLockStates();
     host.Close();
@@ -151,8 +146,8 @@ int main(int argc, char** argv) {
   }
   // After Esc the farewell screen is what the run leaves behind: it stays until the player
   // dismisses it. A run the window's close button ended goes away at once.
-  if (!host.TerminateSignalled() && game.closedByHost == 0) host.AwaitDismissal();
+  if (!host.TerminateSignalled() && !result.closedByHost) host.AwaitDismissal();
   host.Close();
   if (display.Mode() == DisplayMode::kText) sdl::PrintFarewellToStandardOutput(display);
-  return status;
+  return result.exitStatus;
 }

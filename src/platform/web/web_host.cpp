@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "board/board_screen.h"
-#include "lifecycle/unsaved_letters.h"
+#include "model/grid.h"
 #include "narration/descriptions.h"
 #include "platform/web/cell_tap.h"
 #include "platform/web/wait_time.h"
-#include "model/grid.h"
 
 // The page's side, in page.js (C functions: outside any namespace).
 
@@ -55,7 +54,7 @@ void GiveTheBrowserItsTurn() { YieldToBrowser(); }
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
   // The game changes the board only between two looks for a key.
-  if (game_ != nullptr) TellUnsaved(HasUnsavedLetters(*game_));
+  if (run_ != nullptr) TellUnsaved(run_->HasUnsavedLetters());
   TellBoardWords();
   if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
@@ -95,7 +94,7 @@ bool WebHost::AnyKey() {
     return true;
   }
   // Only while the wait is on, with nothing queued, is the key the one that ends it.
-  if (narration_ == nullptr || game_ == nullptr || game_->keyboard.Polling() || queue_.Size() != 0) return false;
+  if (narration_ == nullptr || run_ == nullptr || keyboard_->Polling() || queue_.Size() != 0) return false;
   const std::optional<DomKey> key = AnyKeyOfTap(narration_->CurrentScreen());
   if (!key) return false;
   KeyDown(*key);
@@ -106,10 +105,10 @@ void WebHost::Tap(int x, int y) {
   if (AnyKey()) return;
   // Only while the board waits for the next key, with none queued, is the cursor's cell the one
   // the arrows start from; a prompt or the solution would take them as answers.
-  if (game_ == nullptr || !game_->keyboard.Polling() || queue_.Size() != 0) return;
+  if (run_ == nullptr || !keyboard_->Polling() || queue_.Size() != 0) return;
   if (display_.Mode() != DisplayMode::kGraphics) return;
   const int cell = CellAtScreenPixel(x, y);
-  for (const Arrow arrow : ArrowsToCell(game_->board.cursorCell, cell)) {
+  for (const Arrow arrow : ArrowsToCell(run_->Board().cursorCell, cell)) {
     const std::string_view name = ArrowKeyName(arrow);
     KeyDown(DomKey{name, name});
   }
@@ -179,15 +178,15 @@ void WebHost::TellBoardWords() {
   const std::optional<Screen> screen = narration_ != nullptr ? narration_->CurrentScreen() : std::nullopt;
   // The board's screens once play has placed the cursor (the Continue or Renew question comes
   // before).
-  const bool boardUp = game_ != nullptr &&
+  const bool boardUp = run_ != nullptr &&
                        (screen == Screen::kBoard || screen == Screen::kSolution || screen == Screen::kSave) &&
-                       game_->board.cursorCell >= 1 && game_->board.cursorCell <= kCellCount;
+                       run_->Board().cursorCell >= 1 && run_->Board().cursorCell <= kCellCount;
   std::string clue, words;
   int row = 0, column = 0;
   if (boardUp) {
-    clue = DescribeActiveClue(game_->board);
-    words = DescribeCursorWords(game_->board);
-    const GridCell at = CellPosition(game_->board.cursorCell);
+    clue = DescribeActiveClue(run_->Board());
+    words = DescribeCursorWords(run_->Board());
+    const GridCell at = CellPosition(run_->Board().cursorCell);
     row = at.row;
     column = at.column;
   }

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "data/narration_texts.h"
+#include "flow/game_run.h"
 #include "machine/display.h"
 #include "machine/file_service.h"
 #include "machine/keyboard.h"
-#include "lifecycle/unsaved_letters.h"
 #include "narration/narration.h"
 #include "platform/web/live_words.h"
 #include "platform/web/local_storage_store.h"
@@ -25,18 +25,26 @@
 #include "platform/web/store_file_system.h"
 #include "platform/web/tab_turn.h"
 #include "platform/web/web_host.h"
-#include "model/game.h"
 
 namespace {
 
 using namespace crossword;
 
-// The host and the game now running, for the page's event callbacks.
+// The host and the run now going on, for the page's event callbacks.
 web::WebHost* current = nullptr;
-Game* currentGame = nullptr;
+GameRun* currentRun = nullptr;
 web::PageQuestions questions;
 // Another tab asked for the turn before this tab's game had begun.
 bool handOverAsked = false;
+
+// The page's game: its progress file in localStorage, a recovery copy of the letters not saved,
+// and the page's own questions.
+Surroundings PageSurroundings() {
+  Surroundings around;
+  around.settings.keepsUnsavedLetters = true;
+  around.questions = &questions;
+  return around;
+}
 
 EM_BOOL OnKeyDown(int /*eventType*/, const EmscriptenKeyboardEvent* event, void* /*userData*/) {
   if (current == nullptr) return EM_FALSE;
@@ -56,28 +64,26 @@ void RunOneGame(web::LocalStorageStore& store) {
   // A page cannot read or set the keyboard's lock keys: the game's own byte starts with both
   // off and follows the lock keys pressed on the page.
   Keyboard keyboard(queue, host, 0);
-  Game game{display, keyboard, files};
-  game.questions = &questions;
-  game.keepsUnsavedLetters = true;
-  host.WatchGame(game);
+  GameRun run({display, keyboard, files, host}, PageSurroundings());
+  host.WatchGame(run, keyboard);
   web::LiveWords words;
-  Narration narration(game.board, words);
+  Narration narration(run.Board(), words);
   words.Watch(narration);
   // The page starts the game again from its title page after the farewell.
   narration.SetFarewellClosing(data::kPageFarewellClosing);
-  game.observer = &narration;
+  run.Observe(&narration);
   host.TakeSpeechKeys(narration);
   current = &host;
-  currentGame = &game;
+  currentRun = &run;
   // The game's setup and its first screen are each a turn of the browser's own.
   web::GiveTheBrowserItsTurn();
   if (handOverAsked && !host.HandedOver()) host.HandOver();
-  RunGame(game);
+  run.Run();
   // The game is over: what it did not save, the player chose not to.
-  currentGame = nullptr;
+  currentRun = nullptr;
   // A restart comes from the player's Import: the letters it replaces were theirs to drop.
   if (host.RestartRequested()) {
-    DropUnsavedLetters(game);
+    run.DropUnsavedLetters();
   } else if (!host.HandedOver()) {
     host.AwaitDismissal();
   }
@@ -119,7 +125,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int crossword_any_key() { return current != null
 // The page is being hidden (a phone may discard it without a word): the letters typed since the
 // last save are kept beside the progress file now.
 extern "C" EMSCRIPTEN_KEEPALIVE void crossword_page_hidden() {
-  if (currentGame != nullptr) KeepUnsavedLetters(*currentGame);
+  if (currentRun != nullptr) currentRun->KeepUnsavedLetters();
 }
 
 int main() {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "model/game.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 
-void ShowSolution(Game& game);
+void ShowSolution(Game& game, ScreenObserver* observer);
 
 }  // namespace crossword

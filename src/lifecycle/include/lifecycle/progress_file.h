@@ -3,10 +3,21 @@
 
 #include <string>
 
+#include "lifecycle/surroundings.h"
+#include "lifecycle/unsaved_letters.h"
 #include "machine/file_service.h"
 #include "model/game.h"
 
 namespace crossword {
+
+// The progress file as one run keeps it, beside the game's state: where it is and whom it tells
+// (the host's), the recovery copy the letters move through, and what the start found there.
+struct ProgressFile {
+  const Surroundings& around;
+  UnsavedLetters& unsaved;
+  // The failure number of a progress file that was there at start-up but could not be read.
+  int unreadable = 0;
+};
 
 // The two lines of a progress file as the loader takes them.
 struct ProgressLines {
@@ -31,10 +42,10 @@ int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& boa
 // Reads the progress file at start-up and offers it (Continue/Renew); with a restored recovery
 // copy, puts that on the board instead, as a Continue would. Play begins with the board's
 // letters as the saved ones.
-void LoadProgress(Game& game);
-void AskContinueOrRenew(Game& game);
+void LoadProgress(Game& game, ProgressFile& progress);
+void AskContinueOrRenew(Game& game, ProgressFile& progress);
 // Writes the progress file (the player answered Y); the board's letters are the saved ones once
 // it is written.
-void SaveProgress(Game& game);
+void SaveProgress(Game& game, ProgressFile& progress);
 
 }  // namespace crossword

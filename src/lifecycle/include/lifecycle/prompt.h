@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/game.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 
@@ -18,6 +19,6 @@ enum class PromptClose {
 
 // Waits until `first` or `second` is typed, in either case, and returns it. Returns 0 when
 // the run is to end instead; endRequested is set then.
-char WaitForAnswer(Game& game, char first, char second, PromptClose close);
+char WaitForAnswer(Game& game, char first, char second, PromptClose close, ScreenObserver* observer);
 
 }  // namespace crossword

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "model/game.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 
-void ShowTitlePage(Game& game);
+// Who is told that the page is up may be none.
+void ShowTitlePage(Game& game, ScreenObserver* observer);
 void LeaveTitlePage(Game& game);
 
 }  // namespace crossword

@@ -1,16 +1,18 @@
 // What the game needs from the machine it runs on, beyond plain memory: a place to show the
-// picture and a source of keys. Each frontend (window, headless) implements it.
+// picture, a source of keys and the time. Each frontend (window, page, headless) implements it.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+
+#include "machine/clock.h"
 
 namespace crossword {
 
 // A wait with no end of its own: it ends when something arrives.
 inline constexpr std::chrono::milliseconds kWaitForever = std::chrono::milliseconds::max();
 
-class Host {
+class Host : public Clock {
  public:
   virtual ~Host() = default;
 

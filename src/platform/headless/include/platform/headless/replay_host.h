@@ -2,6 +2,8 @@
 // for a key and none is waiting; pictures are written when a "shot:" token comes up.
 #pragma once
 
+#include <chrono>
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,7 @@ class ReplayHost : public Host {
       : display_(display), queue_(queue), tokens_(std::move(tokens)), outDir_(std::move(outDir)) {}
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
   // From now on the speech keys' tokens go to `narration` instead of the game.
   void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "lifecycle/progress_questions.h"
+#include "lifecycle/progress_watch.h"
+#include "lifecycle/surroundings.h"
 #include "platform/sdl/command_line.h"
 
 namespace crossword::sdl {
@@ -17,5 +20,10 @@ std::string ProgressPath(const Options& options);
 // could not be moved). Called once this run holds the lock of `path`, so that of several
 // starts at once only one moves it. Every other place returns `path` as it is.
 std::string MoveOldProgressInto(const Options& options, const std::string& path);
+
+// What the window's game runs with: its progress file at `progressPath`, failures told on
+// standard error, a recovery copy it can ask about, the player asked through `questions`, the
+// file watched by `watch`.
+Surroundings WindowSurroundings(const std::string& progressPath, ProgressQuestions& questions, ProgressWatch& watch);
 
 }  // namespace crossword::sdl

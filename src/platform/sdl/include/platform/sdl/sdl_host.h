@@ -39,6 +39,7 @@ class SdlHost : public Host {
   std::uint8_t ReadLockStates();
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
   // From now on the speech keys go to `narration`, never to the game.
   void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
   void KeyboardFlagsWritten(std::uint8_t flags) override;

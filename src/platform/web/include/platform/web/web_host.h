@@ -8,14 +8,15 @@
 #include <chrono>
 #include <string>
 
+#include "flow/game_run.h"
 #include "machine/display.h"
 #include "machine/frame.h"
 #include "machine/host.h"
 #include "machine/key_queue.h"
+#include "machine/keyboard.h"
 #include "narration/narration.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/web_keys.h"
-#include "model/game.h"
 
 namespace crossword::web {
 
@@ -27,11 +28,15 @@ class WebHost : public Host {
  public:
   WebHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
 
-  // The game whose board taps move on and whose letters the leave warning watches; the game
-  // is made after its host.
-  void WatchGame(const Game& game) { game_ = &game; }
+  // The run whose board taps move on and whose letters the leave warning watches, and the
+  // keyboard that says when it waits for a key of play; both are made after their host.
+  void WatchGame(const GameRun& run, const Keyboard& keyboard) {
+    run_ = &run;
+    keyboard_ = &keyboard;
+  }
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
   // The speech keys go to `narration`, never to the game; Tab follows the screen it names.
   void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 
@@ -66,7 +71,8 @@ class WebHost : public Host {
   // The host takes the display's record of changed pixels as it shows them.
   Display& display_;
   KeyQueue& queue_;
-  const Game* game_ = nullptr;
+  const GameRun* run_ = nullptr;
+  const Keyboard* keyboard_ = nullptr;
 
   Frame frame_;
   FramePixels pixels_;
