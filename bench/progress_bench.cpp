@@ -35,9 +35,9 @@ class InFolder {
 // The game of GameHarness, but with its files on the disk.
 struct GameOnDisk {
   Display display;
-  KeyQueue queue;
-  testing::ScriptedHost host{queue, display};
-  Keyboard keyboard{queue, host};
+  testing::ScriptedHost host{display};
+  KeyQueue& queue = host.Queue();
+  Keyboard keyboard{host};
   PosixFileSystem fileSystem;
   FileService files{fileSystem};
   Surroundings around;

@@ -1,5 +1,6 @@
 #include "board/board_screen.h"
 
+#include "board/board_point.h"
 #include "data/board_geometry.h"
 #include "data/board_texts.h"
 #include "data/header_art.h"
@@ -22,18 +23,15 @@ constexpr int kFirstVerticalLine = 35, kLastVerticalLine = 299;
 constexpr int kFirstHorizontalLine = 39, kLastHorizontalLine = 327;
 constexpr int kGridStep = 24;
 
-Point P(int x, int y) { return At(static_cast<float>(x), static_cast<float>(y)); }
-Point P(data::BoardPoint p) { return P(p.x, p.y); }
-
 }  // namespace
 
 void DrawTitleLettering(Display& display, const data::TitleLettering& art, int letterStartColour) {
-  display.Plot(P(art.xStart));
+  display.Plot(BoardAt(art.xStart));
   display.DrawStrokeMacro(art.xScale);
   display.DrawStrokeMacro(art.x);
   display.DrawStrokeMacro(art.letterScale);
   for (const data::ArtLetter& letter : art.word) {
-    display.Plot(P(letter.start), letterStartColour);
+    display.Plot(BoardAt(letter.start), letterStartColour);
     for (const std::string_view macro : letter.macros) {
       if (!macro.empty()) display.DrawStrokeMacro(macro);
     }
@@ -63,8 +61,8 @@ void DrawHeaderBar(Game& game) {
 
   // The X's first stroke covers the point that places the pen; the letters' points are white.
   DrawTitleLettering(d, data::HeaderLettering, kWhite);
-  d.DrawBox(P(data::kHeaderBarFrom), P(data::kHeaderBarTo), kBlue);
-  d.FloodFill(P(data::kHeaderBarSeed), kBlue, kBlue);
+  d.DrawBox(BoardAt(data::kHeaderBarFrom), BoardAt(data::kHeaderBarTo), kBlue);
+  d.FloodFill(BoardAt(data::kHeaderBarSeed), kBlue, kBlue);
   d.ResetWindowMapping();
 
   d.SetColour(kGreen);
@@ -79,15 +77,15 @@ void DrawBoardGrid(Game& game) {
   Display& d = game.display;
   d.SetViewport(kBoardViewport.x1, kBoardViewport.y1, kBoardViewport.x2, kBoardViewport.y2, kLightGrey);
   MapWorldCoordinates(d);
-  d.DrawBox(P(kGridOuterLeft, kGridOuterTop), P(kGridOuterRight, kGridOuterBottom), kBlack);
-  d.DrawBox(P(kGridInnerLeft, kGridInnerTop), P(kGridInnerRight, kGridInnerBottom), kBlack);
+  d.DrawBox(BoardAt(kGridOuterLeft, kGridOuterTop), BoardAt(kGridOuterRight, kGridOuterBottom), kBlack);
+  d.DrawBox(BoardAt(kGridInnerLeft, kGridInnerTop), BoardAt(kGridInnerRight, kGridInnerBottom), kBlack);
   for (int x = kFirstVerticalLine; x <= kLastVerticalLine; x += kGridStep) {
-    d.DrawLine(P(x, kGridInnerTop), P(x, kGridInnerBottom), kBlack);
+    d.DrawLine(BoardAt(x, kGridInnerTop), BoardAt(x, kGridInnerBottom), kBlack);
   }
   for (int y = kFirstHorizontalLine; y <= kLastHorizontalLine; y += kGridStep) {
-    d.DrawLine(P(kGridInnerLeft, y), P(kGridInnerRight, y), kBlack);
+    d.DrawLine(BoardAt(kGridInnerLeft, y), BoardAt(kGridInnerRight, y), kBlack);
   }
-  for (const data::BoardPoint seed : data::BlackCellSeeds) d.FloodFill(P(seed), kBlack, kBlack);
+  for (const data::BoardPoint seed : data::BlackCellSeeds) d.FloodFill(BoardAt(seed), kBlack, kBlack);
 }
 
 void DrawHelpPanel(Game& game) {

@@ -1,5 +1,6 @@
 #include "board/solution_view.h"
 
+#include "board/board_point.h"
 #include "board/notice_panel.h"
 #include "data/lifecycle_texts.h"
 #include "data/puzzle.h"
@@ -16,28 +17,25 @@ constexpr int kWipeWidth = 29;
 constexpr int kWipeLastRow = 20;
 constexpr Point kRestoreSeed = At(424, 180);
 
-Point P(data::BoardPoint p) { return At(static_cast<float>(p.x), static_cast<float>(p.y)); }
-Point P(int x, int y) { return At(static_cast<float>(x), static_cast<float>(y)); }
-
 void DrawSolutionGrid(Display& d) {
-  d.DrawBox(P(data::kSolutionOuterBox.from), P(data::kSolutionOuterBox.to), kRed);
-  d.DrawBox(P(data::kSolutionInnerBox.from), P(data::kSolutionInnerBox.to), kRed);
-  d.DrawLine(P(data::kSolutionTopLine.from), P(data::kSolutionTopLine.to), kRed);
+  d.DrawBox(BoardAt(data::kSolutionOuterBox.from), BoardAt(data::kSolutionOuterBox.to), kRed);
+  d.DrawBox(BoardAt(data::kSolutionInnerBox.from), BoardAt(data::kSolutionInnerBox.to), kRed);
+  d.DrawLine(BoardAt(data::kSolutionTopLine.from), BoardAt(data::kSolutionTopLine.to), kRed);
   for (int i = 0; i < data::kSolutionColumnLines; ++i) {
     const int x = data::kSolutionFirstColumnLine + i * data::kSolutionColumnStep;
-    d.DrawLine(P(x, data::kSolutionLineTop), P(x, data::kSolutionLineBottom), kRed);
+    d.DrawLine(BoardAt(x, data::kSolutionLineTop), BoardAt(x, data::kSolutionLineBottom), kRed);
   }
   for (const int y : data::SolutionRowLines) {
-    d.DrawLine(P(data::kSolutionLineLeft, y), P(data::kSolutionLineRight, y), kRed);
+    d.DrawLine(BoardAt(data::kSolutionLineLeft, y), BoardAt(data::kSolutionLineRight, y), kRed);
   }
 }
 
 void DrawBlackCellCovers(Display& d) {
   for (const data::BlackCellCover& cover : data::BlackCellCovers) {
     if (cover.macro.empty()) {
-      d.FillBox(P(cover.start), P(cover.boxEnd), kLightGrey);
+      d.FillBox(BoardAt(cover.start), BoardAt(cover.boxEnd), kLightGrey);
     } else {
-      d.Plot(P(cover.start), kLightGrey);
+      d.Plot(BoardAt(cover.start), kLightGrey);
       d.DrawStrokeMacro(cover.macro);
     }
   }

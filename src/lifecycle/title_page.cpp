@@ -1,5 +1,6 @@
 #include "lifecycle/title_page.h"
 
+#include "board/board_point.h"
 #include "board/board_screen.h"
 #include "data/lifecycle_texts.h"
 #include "data/publisher_texts.h"
@@ -10,8 +11,6 @@ namespace crossword {
 namespace {
 
 constexpr Rect kTitleViewport{30, 40, 622, 399};
-
-Point P(data::BoardPoint p) { return At(static_cast<float>(p.x), static_cast<float>(p.y)); }
 
 void WriteLine(Display& d, int row, int column, std::string_view text) {
   d.SetTextPosition(row, column);
@@ -25,9 +24,9 @@ void ShowTitlePage(Game& game, ScreenObserver* observer) {
   d.SetGraphicsMode();
   d.SetViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1);
 
-  d.Plot(P(data::kTitleFrameStart), kBlack);
+  d.Plot(BoardAt(data::kTitleFrameStart), kBlack);
   for (const std::string_view frame : data::TitleFrame) d.DrawStrokeMacro(frame);
-  d.Plot(P(data::kTitleBandPoint), kBlue);
+  d.Plot(BoardAt(data::kTitleBandPoint), kBlue);
   d.DrawStrokeMacro(data::kTitleBandMove);
   d.FloodFill(Relative(0, 0), kBlue, kWhite);
 
@@ -39,7 +38,7 @@ void ShowTitlePage(Game& game, ScreenObserver* observer) {
   d.WriteText(data::kTitleVolume.text, false);
   d.SetTextPosition(data::kTitleDate.row, data::kTitleDate.column);
   d.WriteText(data::kTitleDate.text, false);
-  d.DrawBox(P(data::kTitleBoxFrom), P(data::kTitleBoxTo), kWhite);
+  d.DrawBox(BoardAt(data::kTitleBoxFrom), BoardAt(data::kTitleBoxTo), kWhite);
 
   WriteLine(d, data::kTitlePublication.row, data::kTitlePublication.column, data::kTitlePublication.text);
   WriteLine(d, data::kTitleOwnershipRow, data::kTitleOwnershipColumn, data::TitleOwnershipLine);

@@ -7,6 +7,7 @@
 
 #include "machine/colour_check.h"
 #include "machine/programming_error.h"
+#include "machine/round_half_even.h"
 
 namespace crossword {
 namespace {
@@ -17,13 +18,6 @@ constexpr int kCoordinateLimit = 1 << 24;
 
 int ClampCoordinate(double v) {
   return static_cast<int>(std::clamp(v, -static_cast<double>(kCoordinateLimit), static_cast<double>(kCoordinateLimit)));
-}
-
-// Nearest integer, halves to the even integer (170.5 gives 170, 171.5 gives 172).
-double RoundHalfEven(double v) {
-  double r = std::round(v);
-  if (std::fabs(v - std::trunc(v)) == 0.5) r = 2.0 * std::round(v / 2.0);
-  return r;
 }
 
 }  // namespace

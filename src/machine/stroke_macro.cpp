@@ -7,6 +7,7 @@
 
 #include "machine/display.h"
 #include "machine/programming_error.h"
+#include "machine/round_half_even.h"
 
 namespace crossword {
 namespace {
@@ -146,17 +147,9 @@ class Parser {
   StrokeMacroError error_;
 };
 
-// Nearest integer, halves to even.
-long RoundHalfEven(float v) {
-  const double d = v;
-  double r = std::round(d);
-  if (std::fabs(d - std::trunc(d)) == 0.5) r = 2.0 * std::round(d / 2.0);
-  return static_cast<long>(r);
-}
-
 // Splits a turned component (in 1/256 pixel) into whole pixels, carrying the fraction.
 int TurnedPixels(float component, int& carry) {
-  const long value = RoundHalfEven(component * 256.0F);
+  const long value = static_cast<long>(RoundHalfEven(component * 256.0F));
   long pixels = value >= 0 ? value / 256 : -((-value + 255) / 256);
   const int fraction = static_cast<int>(value - pixels * 256);
   carry += fraction;

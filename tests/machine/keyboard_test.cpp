@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "support/fake_host.h"
 
@@ -15,13 +14,13 @@ using testing::FakeHost;
 
 class KeyboardTest : public ::testing::Test {
  protected:
-  KeyQueue queue;
-  FakeHost host{queue};
+  FakeHost host;
+  KeyQueue& queue = host.Queue();
 };
 
 TEST_F(KeyboardTest, IdleReadsLetTheHostWaitUntilSomethingArrives) {
   // An idle game wakes for nothing: no timer ends the host's wait, only an event does.
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   EXPECT_EQ(keyboard.PollKey(), "");
   host.Press(CharacterEvent('k'));
   EXPECT_EQ(keyboard.WaitKey(), "k");
@@ -29,7 +28,7 @@ TEST_F(KeyboardTest, IdleReadsLetTheHostWaitUntilSomethingArrives) {
 }
 
 TEST_F(KeyboardTest, PollWithAKeyWaitingDoesNotWait) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   queue.Push(CharacterEvent('a'));
   EXPECT_EQ(keyboard.PollKey(), "a");
   EXPECT_EQ(host.timeouts.at(0), std::chrono::milliseconds(0));
@@ -51,7 +50,7 @@ TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
       {ExtendedEvent(75), std::string("\0\x4b", 2)},
       {ExtendedEvent(59), std::string("\0\x3b", 2)},
   };
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   for (const Case& c : cases) {
     queue.Push(c.event);
     EXPECT_EQ(keyboard.PollKey(), c.key);
@@ -59,7 +58,7 @@ TEST_F(KeyboardTest, KeysComeOutAsKeyStrings) {
 }
 
 TEST_F(KeyboardTest, ThreeKeysComeBackInOrderOnePerPoll) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   queue.Push(CharacterEvent('x'));
   queue.Push(ExtendedEvent(72));
   queue.Push(CharacterEvent('y'));
@@ -75,17 +74,17 @@ TEST_F(KeyboardTest, KeypadFollowsNumLock) {
     std::uint8_t scanCode;
   };
   for (const Case c : {Case{'8', 72}, Case{'2', 80}, Case{'6', 77}, Case{'4', 75}}) {
-    Keyboard off(queue, host, 0);
+    Keyboard off(host, 0);
     queue.Push(KeypadEvent(c.digit));
     EXPECT_EQ(off.PollKey(), ExtendedKey(c.scanCode)) << c.digit;
-    Keyboard on(queue, host, kNumLockBit);
+    Keyboard on(host, kNumLockBit);
     queue.Push(KeypadEvent(c.digit));
     EXPECT_EQ(on.PollKey(), std::string(1, c.digit));
   }
 }
 
 TEST_F(KeyboardTest, WritingTheFlagsChangesTheKeypadAtOnce) {
-  Keyboard keyboard(queue, host, kNumLockBit | kCapsLockBit);
+  Keyboard keyboard(host, kNumLockBit | kCapsLockBit);
   const std::uint8_t flags = keyboard.ReadKeyboardFlags();
   EXPECT_NE(flags & kNumLockBit, 0);
   keyboard.WriteKeyboardFlags(flags ^ kNumLockBit);
@@ -99,7 +98,7 @@ TEST_F(KeyboardTest, WritingTheFlagsChangesTheKeypadAtOnce) {
 }
 
 TEST_F(KeyboardTest, LockKeysToggleTheirBitsAndGiveNoKey) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   queue.Push({Kind::kToggleNumLock, 0});
   queue.Push({Kind::kToggleCapsLock, 0});
   EXPECT_EQ(keyboard.PollKey(), "");
@@ -110,7 +109,7 @@ TEST_F(KeyboardTest, LockKeysToggleTheirBitsAndGiveNoKey) {
 }
 
 TEST_F(KeyboardTest, WaitKeyDropsExtendedKeysAndTellsOfEach) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   host.Press(ExtendedEvent(scan::kRight));
   host.Press({Kind::kToggleNumLock, 0});
   host.Press(ExtendedEvent(scan::kF1));
@@ -123,13 +122,13 @@ TEST_F(KeyboardTest, WaitKeyDropsExtendedKeysAndTellsOfEach) {
 }
 
 TEST_F(KeyboardTest, WaitKeyReturnsEsc) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   host.Press(CharacterEvent(27));
   EXPECT_EQ(keyboard.WaitKey(), "\x1b");
 }
 
 TEST_F(KeyboardTest, WaitKeyDropsTheKeypadWhileNumLockIsOff) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   host.Press(KeypadEvent('8'));
   host.Press({Kind::kToggleNumLock, 0});
   host.Press(KeypadEvent('8'));
@@ -137,7 +136,7 @@ TEST_F(KeyboardTest, WaitKeyDropsTheKeypadWhileNumLockIsOff) {
 }
 
 TEST_F(KeyboardTest, CloseRequestEndsAWaitAndIsTakenOnce) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   host.Press({Kind::kClose, 0});
   EXPECT_EQ(keyboard.WaitKey(), "");
   EXPECT_TRUE(keyboard.TakeCloseRequest());
@@ -146,40 +145,11 @@ TEST_F(KeyboardTest, CloseRequestEndsAWaitAndIsTakenOnce) {
 }
 
 TEST_F(KeyboardTest, TerminateStaysSet) {
-  Keyboard keyboard(queue, host);
+  Keyboard keyboard(host);
   queue.Push({Kind::kTerminate, 0});
   EXPECT_EQ(keyboard.PollKey(), "");
   EXPECT_TRUE(keyboard.TerminateRequested());
   EXPECT_EQ(keyboard.WaitKey(), "");
-}
-
-TEST_F(KeyboardTest, QueueFilledFromAnotherThreadLosesNothing) {
-  constexpr int kKeys = 5000;
-  Keyboard keyboard(queue, host);
-  std::thread producer([this] {
-    for (int i = 0; i < kKeys; ++i) queue.Push(CharacterEvent(static_cast<char>('a' + i % 26)));
-  });
-  int taken = 0;
-  while (taken < kKeys) {
-    const std::string key = keyboard.PollKey();
-    if (key.empty()) continue;
-    ASSERT_EQ(key, std::string(1, static_cast<char>('a' + taken % 26)));
-    ++taken;
-  }
-  producer.join();
-  EXPECT_EQ(keyboard.PollKey(), "");
-}
-
-TEST(KeyQueueTest, WaitForWakesWhenAKeyIsPushed) {
-  KeyQueue queue;
-  std::thread producer([&queue] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    queue.Push(CharacterEvent('q'));
-  });
-  EXPECT_TRUE(queue.WaitFor(std::chrono::seconds(5)));
-  producer.join();
-  EXPECT_EQ(queue.TryTake(), CharacterEvent('q'));
-  EXPECT_FALSE(queue.WaitFor(std::chrono::milliseconds(1)));
 }
 
 }  // namespace

@@ -36,18 +36,18 @@ struct Transcript : MessageSink {
 // window and the page do.
 class SpeakingHost : public Host {
  public:
-  explicit SpeakingHost(KeyQueue& queue) : queue_(queue) {}
+  SpeakingHost() = default;
   TimePoint Now() override { return {}; }
   void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
-    if (queue_.Size() != 0) return;
+    if (Queue().Size() != 0) return;
     while (!keys.empty()) {
       const KeyEvent key = keys.front();
       keys.pop_front();
-      if (narration != nullptr && narration->TakeSpeechKey(key, queue_)) {
-        if (queue_.Size() != 0) return;
+      if (narration != nullptr && narration->TakeSpeechKey(key, Queue())) {
+        if (Queue().Size() != 0) return;
         continue;
       }
-      queue_.Push(key);
+      Queue().Push(key);
       return;
     }
     throw testing::OutOfKeys();
@@ -56,7 +56,6 @@ class SpeakingHost : public Host {
   Narration* narration = nullptr;
 
  private:
-  KeyQueue& queue_;
 };
 
 // Answers the recovery copy's question with Restore; nothing else is asked in these runs.
@@ -99,9 +98,8 @@ struct SpokenRun {
     } catch (const testing::OutOfKeys&) {}
   }
   Display display;
-  KeyQueue queue;
-  SpeakingHost host{queue};
-  Keyboard keyboard{queue, host};
+  SpeakingHost host;
+  Keyboard keyboard{host};
   testing::FakeFileSystem fs;
   FileService files{fs};
   RestoreCopy restoreCopy;

@@ -221,8 +221,8 @@ class SdlHostTest : public ::testing::Test {
   }
 
   Display display;
-  KeyQueue queue;
-  SdlHost host{display, queue};
+  SdlHost host{display};
+  KeyQueue& queue = host.Queue();
 };
 
 TEST_F(SdlHostTest, NewWindowIsTitledAndAsLargeAsTheDesktopAllows) {
@@ -526,8 +526,7 @@ TEST_F(SdlHostTest, SigtermAndSighupEndTheRunAtOnce) {
           host.Close();
           std::signal(SIGHUP, SIG_DFL);  // as when not started through nohup
           Display d;
-          KeyQueue q;
-          SdlHost child(d, q);
+          SdlHost child(d);
           std::string error;
           if (!child.Open(error, "offscreen")) std::_Exit(2);
           while (SDL_PollEvent(nullptr) != 0) child.AwaitInput(milliseconds{0});
@@ -536,8 +535,8 @@ TEST_F(SdlHostTest, SigtermAndSighupEndTheRunAtOnce) {
           alarm(5);
           kill(getpid(), signal);
           child.AwaitInput(kWaitForever);
-          const auto event = q.TryTake();
-          const bool delivered = event && event->kind == Kind::kTerminate && !q.TryTake();
+          const auto event = child.Queue().TryTake();
+          const bool delivered = event && event->kind == Kind::kTerminate && !child.Queue().TryTake();
           child.AwaitDismissal();  // returns at once
           std::_Exit(delivered && child.TerminateSignalled() ? 0 : 1);
         },

@@ -13,7 +13,7 @@ namespace crossword::testing {
 
 class FakeHost : public Host {
  public:
-  explicit FakeHost(KeyQueue& queue) : queue_(queue) {}
+  FakeHost() = default;
 
   // Keys the host delivers, one per AwaitInput call, as a real host delivers them when they are pressed.
   void Press(KeyEvent event) { pending_.push_back(event); }
@@ -21,7 +21,7 @@ class FakeHost : public Host {
   void AwaitInput(std::chrono::milliseconds timeout) override {
     timeouts.push_back(timeout);
     if (!pending_.empty()) {
-      queue_.Push(pending_.front());
+      Queue().Push(pending_.front());
       pending_.pop_front();
     }
   }
@@ -35,7 +35,6 @@ class FakeHost : public Host {
   std::vector<std::uint8_t> written;
 
  private:
-  KeyQueue& queue_;
   std::deque<KeyEvent> pending_;
 };
 

@@ -31,22 +31,22 @@ class OutOfKeys : public std::runtime_error {
 // the script copies the screen as it stands when the game next looks for a key.
 class ScriptedHost : public Host {
  public:
-  ScriptedHost(KeyQueue& queue, const Display& display) : queue_(queue), display_(display) {}
+  explicit ScriptedHost(const Display& display) : display_(display) {}
   void Add(KeyEvent event) { script_.push_back({false, event}); }
   void AddSnapshot() { script_.push_back({true, {}}); }
   void AwaitInput(std::chrono::milliseconds timeout) override {
     timeouts.push_back(timeout);
     if (beforeEachKey) beforeEachKey();
-    if (queue_.Size() != 0) return;
+    if (Queue().Size() != 0) return;
     while (!script_.empty() && script_.front().snapshot) {
       snapshots.push_back(display_.Surface());
       script_.pop_front();
     }
     if (script_.empty()) throw OutOfKeys();
-    queue_.Push(script_.front().event);
+    Queue().Push(script_.front().event);
     script_.pop_front();
   }
-  std::size_t Left() const { return script_.size() + queue_.Size(); }
+  std::size_t Left() const { return script_.size() + Queue().Size(); }
   // Time passes only when a test moves `now` on.
   TimePoint Now() override { return now; }
 
@@ -63,7 +63,6 @@ class ScriptedHost : public Host {
     bool snapshot;
     KeyEvent event;
   };
-  KeyQueue& queue_;
   const Display& display_;
   std::deque<Entry> script_;
 };
@@ -73,7 +72,7 @@ inline const KeyEvent kUpKey = ExtendedEvent(72), kDownKey = ExtendedEvent(80), 
 inline const KeyEvent kEscKey = CharacterEvent(27);
 
 struct GameHarness {
-  explicit GameHarness(std::uint8_t flags = 0) : keyboard(queue, host, flags) {}
+  explicit GameHarness(std::uint8_t flags = 0) : keyboard(host, flags) {}
 
   GameHarness& Keys(std::initializer_list<KeyEvent> keys) {
     for (const KeyEvent k : keys) host.Add(k);
@@ -115,8 +114,8 @@ struct GameHarness {
   }
 
   Display display;
-  KeyQueue queue;
-  ScriptedHost host{queue, display};
+  ScriptedHost host{display};
+  KeyQueue& queue = host.Queue();
   Keyboard keyboard;
   FakeFileSystem fs;
   FileService files{fs};

@@ -6,16 +6,16 @@
 namespace crossword::replay {
 
 void ReplayHost::AwaitInput(std::chrono::milliseconds /*timeout*/) {
-  if (queue_.Size() != 0) return;
+  if (Queue().Size() != 0) return;
   while (next_ < tokens_.size()) {
     const Token& token = tokens_[next_++];
     if (token.kind == Token::Kind::kKey) {
-      if (narration_ != nullptr && narration_->TakeSpeechKey(token.event, queue_)) {
+      if (narration_ != nullptr && narration_->TakeSpeechKey(token.event, Queue())) {
         // The go-to-clue key's arrows are the game's keys now.
-        if (queue_.Size() != 0) return;
+        if (Queue().Size() != 0) return;
         continue;
       }
-      queue_.Push(token.event);
+      Queue().Push(token.event);
       return;
     }
     // Every earlier token has been taken: the picture is the display as the game shows it now.

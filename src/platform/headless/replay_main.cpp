@@ -76,12 +76,11 @@ int main(int argc, char** argv) {
   }
 
   Display display;
-  KeyQueue queue;
-  replay::ReplayHost host(display, queue, std::move(options->tokens), options->outDir);
+  replay::ReplayHost host(display, std::move(options->tokens), options->outDir);
   std::uint8_t flags = 0;
   if (options->numLock) flags |= kNumLockBit;
   if (options->capsLock) flags |= kCapsLockBit;
-  Keyboard keyboard(queue, host, flags);
+  Keyboard keyboard(host, flags);
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   // With no one to ask, a save replaces what is there, and says so when that is not what this

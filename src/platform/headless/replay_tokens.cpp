@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "machine/keyboard.h"
+#include "platform/posix/option_arguments.h"
 
 namespace crossword::replay {
 namespace {
@@ -100,20 +101,13 @@ std::optional<Token> ParseToken(const std::string& text) {
 }
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error) {
-  // getopt_long wants a mutable argv with the program's name first; "+" ends the options at
-  // the first token instead of moving the tokens to the end, and ":" reports a missing value
-  // apart.
-  std::vector<std::string> copies{"crossword-replay"};
-  copies.insert(copies.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  argv.reserve(copies.size() + 1);
-  for (std::string& copy : copies) argv.push_back(copy.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(copies.size());
+  // "+" ends the options at the first token instead of moving the tokens to the end, and ":"
+  // reports a missing value apart.
+  OptionArguments line("crossword-replay", arguments);
+  char** argv = line.Vector();
+  const int argc = line.Count();
 
   Options options;
-  optind = 0;  // glibc's full reset, so that every call parses afresh
-  opterr = 0;
   int first = argc;  // the first token
   for (;;) {
     const int current = optind == 0 ? 1 : optind;
@@ -122,7 +116,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       first = current;
       break;
     }
-    const int id = getopt_long(argc, argv.data(), "+:", kLongOptions, nullptr);
+    const int id = getopt_long(argc, argv, "+:", kLongOptions, nullptr);
     if (id == -1) {
       first = optind;
       break;

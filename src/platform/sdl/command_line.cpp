@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include "platform/posix/option_arguments.h"
+
 namespace crossword::sdl {
 
 namespace {
@@ -22,15 +24,11 @@ constexpr option kLongOptions[] = {
 }  // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
-  // getopt_long wants a mutable argv with the program's name first; "+" stops at the first
-  // operand instead of moving the operands to the end, and ":" reports a missing value apart.
-  std::vector<std::string> copies{"crossword"};
-  copies.insert(copies.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  argv.reserve(copies.size() + 1);
-  for (std::string& copy : copies) argv.push_back(copy.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(copies.size());
+  // "+" stops at the first operand instead of moving the operands to the end, and ":" reports
+  // a missing value apart.
+  OptionArguments line("crossword", arguments);
+  char** argv = line.Vector();
+  const int argc = line.Count();
 
   Options options;
   bool placeGiven = false;
@@ -43,11 +41,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     options.place = place;
     return true;
   };
-  optind = 0;  // glibc's full reset, so that every call parses afresh
-  opterr = 0;
   for (;;) {
     const int current = optind == 0 ? 1 : optind;
-    const int id = getopt_long(argc, argv.data(), "+:", kLongOptions, nullptr);
+    const int id = getopt_long(argc, argv, "+:", kLongOptions, nullptr);
     if (id == -1) {
       if (optind >= argc) break;
       const std::string stray = argv[optind];

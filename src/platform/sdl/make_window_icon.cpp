@@ -36,15 +36,11 @@ constexpr int kSamples = 8;  // per axis, inside each icon pixel
 // Answers the title page's wait at once.
 class OneKeyHost : public crossword::Host {
  public:
-  explicit OneKeyHost(crossword::KeyQueue& queue) : queue_(queue) {}
   void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
-    queue_.Push({crossword::KeyEvent::Kind::kCharacter, ' '});
+    Queue().Push({crossword::KeyEvent::Kind::kCharacter, ' '});
   }
   // No time passes while the title page is drawn.
   TimePoint Now() override { return {}; }
-
- private:
-  crossword::KeyQueue& queue_;
 };
 
 // No file is read or written while the title page is drawn.
@@ -79,9 +75,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   Display display;
-  KeyQueue queue;
-  OneKeyHost host(queue);
-  Keyboard keyboard(queue, host, 0);
+  OneKeyHost host;
+  Keyboard keyboard(host, 0);
   NoFiles noFiles;
   FileService files(noFiles);
   Game game{display, keyboard, files};

@@ -100,7 +100,7 @@ int SdlHost::WaitMilliseconds(std::chrono::milliseconds timeout) {
 
 void SdlHost::AwaitInput(std::chrono::milliseconds timeout) {
   DeliverSignals();
-  const int wait = WaitMilliseconds(queue_.Size() != 0 ? std::chrono::milliseconds{0} : timeout);
+  const int wait = WaitMilliseconds(Queue().Size() != 0 ? std::chrono::milliseconds{0} : timeout);
   SDL_Event event;
   // Without a timeout SDL sleeps on the display connection until an event, or a signal's event.
   bool got = wait < 0 ? SDL_WaitEvent(&event) != 0
@@ -209,13 +209,13 @@ void SdlHost::ToggleFullScreen() {
   presenter_.Invalidate();
 }
 
-bool SdlHost::Spoke(KeyEvent event) { return narration_ != nullptr && narration_->TakeSpeechKey(event, queue_); }
+bool SdlHost::Spoke(KeyEvent event) { return narration_ != nullptr && narration_->TakeSpeechKey(event, Queue()); }
 
 void SdlHost::Deliver(KeyEvent event) {
   // A lock key pressed in the window switches the game's bit as the keyboard switches its lock.
   if (event.kind == KeyEvent::Kind::kToggleNumLock) gameFlags_ ^= kNumLockBit;
   if (event.kind == KeyEvent::Kind::kToggleCapsLock) gameFlags_ ^= kCapsLockBit;
-  queue_.Push(event);
+  Queue().Push(event);
 }
 
 void SdlHost::DeliverSignals() {

@@ -103,14 +103,13 @@ int main(int argc, char** argv) {
 
   sdl::UseComposeCache();
   Display display;
-  KeyQueue queue;
-  sdl::SdlHost host(display, queue);
+  sdl::SdlHost host(display);
   if (!host.Open(error, nullptr, options->fullScreen, options->verbose)) {
     std::fprintf(stderr, "crossword: %s\n", error.c_str());
     return kNoWindow;
   }
   lock.NoteWindow(sdl::WindowIdOf(host.Window()));
-  Keyboard keyboard(queue, host, host.ReadLockStates());
+  Keyboard keyboard(host, host.ReadLockStates());
   PosixFileSystem fileSystem;
   FileService files(fileSystem);
   sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });

@@ -56,7 +56,7 @@ void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   // The game changes the board only between two looks for a key.
   if (run_ != nullptr) TellUnsaved(run_->HasUnsavedLetters());
   TellBoardWords();
-  if (queue_.Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
+  if (Queue().Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
 }
 
 bool WebHost::KeyDown(const DomKey& key) {
@@ -65,9 +65,9 @@ bool WebHost::KeyDown(const DomKey& key) {
     if (key.key == "Tab" && !key.ctrl && !key.alt && !key.meta && TabMovesFocus(narration_->CurrentScreen()))
       return false;
     const WebInput words = TranslateKeyDown(key);
-    if (words.keys.size() == 1 && narration_->TakeSpeechKey(words.keys[0], queue_)) {
+    if (words.keys.size() == 1 && narration_->TakeSpeechKey(words.keys[0], Queue())) {
       // The go-to-clue key's arrows wait for the game.
-      if (queue_.Size() != 0) WakeGame();
+      if (Queue().Size() != 0) WakeGame();
       return true;
     }
   }
@@ -82,7 +82,7 @@ bool WebHost::KeyDown(const DomKey& key) {
   }
   const WebInput input = TranslateKeyDown(key);
   if (input.toggleFullScreen) ToggleFullScreen();
-  for (const KeyEvent& event : input.keys) queue_.Push(event);
+  for (const KeyEvent& event : input.keys) Queue().Push(event);
   if (!input.keys.empty()) WakeGame();
   return input.taken;
 }
@@ -94,7 +94,7 @@ bool WebHost::AnyKey() {
     return true;
   }
   // Only while the wait is on, with nothing queued, is the key the one that ends it.
-  if (narration_ == nullptr || run_ == nullptr || keyboard_->Polling() || queue_.Size() != 0) return false;
+  if (narration_ == nullptr || run_ == nullptr || keyboard_->Polling() || Queue().Size() != 0) return false;
   const std::optional<DomKey> key = AnyKeyOfTap(narration_->CurrentScreen());
   if (!key) return false;
   KeyDown(*key);
@@ -105,7 +105,7 @@ void WebHost::Tap(int x, int y) {
   if (AnyKey()) return;
   // Only while the board waits for the next key, with none queued, is the cursor's cell the one
   // the arrows start from; a prompt or the solution would take them as answers.
-  if (run_ == nullptr || !keyboard_->Polling() || queue_.Size() != 0) return;
+  if (run_ == nullptr || !keyboard_->Polling() || Queue().Size() != 0) return;
   if (display_.Mode() != DisplayMode::kGraphics) return;
   const int cell = CellAtScreenPixel(x, y);
   for (const Arrow arrow : ArrowsToCell(run_->Board().cursorCell, cell)) {
@@ -143,7 +143,7 @@ void WebHost::EndNow() {
   if (awaitingDismissal_) {
     dismissed_ = true;
   } else {
-    queue_.Push({KeyEvent::Kind::kTerminate, 0});
+    Queue().Push({KeyEvent::Kind::kTerminate, 0});
   }
   WakeGame();
 }

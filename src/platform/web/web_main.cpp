@@ -57,13 +57,12 @@ void RunOneGame(web::LocalStorageStore& store) {
   web::AwaitTurn();
   handOverAsked = false;
   Display display;
-  KeyQueue queue;
   web::StoreFileSystem fileSystem(store);
   FileService files(fileSystem);
-  web::WebHost host(display, queue);
+  web::WebHost host(display);
   // A page cannot read or set the keyboard's lock keys: the game's own byte starts with both
   // off and follows the lock keys pressed on the page.
-  Keyboard keyboard(queue, host, 0);
+  Keyboard keyboard(host, 0);
   GameRun run({display, keyboard, files, host}, PageSurroundings());
   host.WatchGame(run, keyboard);
   web::LiveWords words;

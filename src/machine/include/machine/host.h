@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "machine/clock.h"
+#include "machine/key_queue.h"
 
 namespace crossword {
 
@@ -25,6 +26,13 @@ class Host : public Clock {
 
   // The game changed the lock-key byte; a host that can set the real lock states follows it.
   virtual void KeyboardFlagsWritten(std::uint8_t /*flags*/) {}
+
+  // The keys the host has delivered and the game has not taken yet.
+  KeyQueue& Queue() { return queue_; }
+  const KeyQueue& Queue() const { return queue_; }
+
+ private:
+  KeyQueue queue_;
 };
 
 }  // namespace crossword

@@ -1,12 +1,10 @@
-// The key buffer between the host, which fills it from its own thread or event loop, and the
-// game's thread, which takes one event at a time.
+// The key buffer between the host, which fills it, and the game, which takes one event at a
+// time. Both are on the game's thread: a host fills it while the game waits for a key, or from
+// its event callbacks between two of the game's steps, so it needs no lock. The host owns it.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
 
 namespace crossword {
@@ -34,13 +32,9 @@ class KeyQueue {
  public:
   void Push(KeyEvent event);
   std::optional<KeyEvent> TryTake();
-  // Waits up to `timeout` for an event to be queued; true when one is waiting.
-  bool WaitFor(std::chrono::milliseconds timeout);
-  std::size_t Size() const;
+  std::size_t Size() const { return events_.size(); }
 
  private:
-  mutable std::mutex mutex_;
-  std::condition_variable ready_;
   std::deque<KeyEvent> events_;
 };
 

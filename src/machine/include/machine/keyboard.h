@@ -39,7 +39,8 @@ std::string ExtendedKey(std::uint8_t scanCode);
 
 class Keyboard {
  public:
-  Keyboard(KeyQueue& queue, Host& host, std::uint8_t flags = 0) : queue_(queue), host_(host), flags_(flags) {}
+  // Takes its keys from the host's queue.
+  explicit Keyboard(Host& host, std::uint8_t flags = 0) : queue_(host.Queue()), host_(host), flags_(flags) {}
 
   // The oldest waiting key. With none waiting, the host waits until something arrives or
   // `timeout` has passed, so that an idle game sleeps; the empty string when what arrived gave

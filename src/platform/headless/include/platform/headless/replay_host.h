@@ -25,8 +25,8 @@ class TokensExhausted : public std::runtime_error {
 
 class ReplayHost : public Host {
  public:
-  ReplayHost(const Display& display, KeyQueue& queue, std::vector<Token> tokens, std::string outDir)
-      : display_(display), queue_(queue), tokens_(std::move(tokens)), outDir_(std::move(outDir)) {}
+  ReplayHost(const Display& display, std::vector<Token> tokens, std::string outDir)
+      : display_(display), tokens_(std::move(tokens)), outDir_(std::move(outDir)) {}
 
   void AwaitInput(std::chrono::milliseconds timeout) override;
   TimePoint Now() override { return std::chrono::steady_clock::now(); }
@@ -34,13 +34,12 @@ class ReplayHost : public Host {
   void TakeSpeechKeys(Narration& narration) { narration_ = &narration; }
 
   // Tokens not yet taken by the game, those still in the key queue included.
-  std::size_t KeysLeft() const { return tokens_.size() - next_ + queue_.Size(); }
+  std::size_t KeysLeft() const { return tokens_.size() - next_ + Queue().Size(); }
   // A picture that could not be written; the run goes on, the tool reports it at the end.
   const std::string& ShotError() const { return shotError_; }
 
  private:
   const Display& display_;
-  KeyQueue& queue_;
   std::vector<Token> tokens_;
   std::size_t next_ = 0;
   std::string outDir_;

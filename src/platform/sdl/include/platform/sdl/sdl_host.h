@@ -24,7 +24,7 @@ namespace crossword::sdl {
 class SdlHost : public Host {
  public:
   // The host takes the display's record of changed pixels as it shows them.
-  SdlHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
+  explicit SdlHost(Display& display) : display_(display) {}
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -86,7 +86,6 @@ class SdlHost : public Host {
   void DeliverSignals();
 
   Display& display_;
-  KeyQueue& queue_;
   KeyTranslator translator_;
 
   SdlWindow window_;

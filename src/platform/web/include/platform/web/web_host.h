@@ -26,7 +26,7 @@ void GiveTheBrowserItsTurn();
 
 class WebHost : public Host {
  public:
-  WebHost(Display& display, KeyQueue& queue) : display_(display), queue_(queue) {}
+  explicit WebHost(Display& display) : display_(display) {}
 
   // The run whose board taps move on and whose letters the leave warning watches, and the
   // keyboard that says when it waits for a key of play; both are made after their host.
@@ -70,7 +70,6 @@ class WebHost : public Host {
 
   // The host takes the display's record of changed pixels as it shows them.
   Display& display_;
-  KeyQueue& queue_;
   const GameRun* run_ = nullptr;
   const Keyboard* keyboard_ = nullptr;
 
