@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "data/puzzle.h"
+#include "flow/key_dispatch.h"
 #include "model/cursor.h"
 #include "model/game.h"
-#include "flow/key_dispatch.h"
 #include "support/game_harness.h"
 
 namespace crossword::bench {

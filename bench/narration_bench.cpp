@@ -8,10 +8,10 @@
 
 #include "bench/bench_support.h"
 #include "data/puzzle.h"
-#include "narration/cell_words.h"
-#include "narration/descriptions.h"
 #include "model/board_state.h"
 #include "model/grid.h"
+#include "narration/cell_words.h"
+#include "narration/descriptions.h"
 
 namespace crossword::bench {
 namespace {

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "data/code_page_437.h"
-#include "machine/colours.h"
 #include "icon_art/ink_box.h"
+#include "machine/colours.h"
 
 namespace {
 

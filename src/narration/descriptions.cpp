@@ -11,8 +11,8 @@
 #include "data/publisher_texts.h"
 #include "data/puzzle.h"
 #include "data/signature.h"
-#include "narration/cell_words.h"
 #include "model/grid.h"
+#include "narration/cell_words.h"
 
 namespace crossword {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "data/narration_texts.h"
 #include "machine/keyboard.h"
-#include "narration/descriptions.h"
 #include "model/arrow_route.h"
+#include "narration/descriptions.h"
 
 namespace crossword {
 namespace {

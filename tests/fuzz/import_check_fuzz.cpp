@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
+#include "machine/file_service.h"
 #include "platform/web/progress_check.h"
 #include "support/fake_file_system.h"
 

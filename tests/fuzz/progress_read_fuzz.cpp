@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
+#include "machine/file_service.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/fake_file_system.h"
 

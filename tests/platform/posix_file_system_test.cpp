@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "machine/file_service.h"
 #include "lifecycle/progress_questions.h"
+#include "machine/file_service.h"
 #include "support/temp_dir.h"
 
 namespace crossword {

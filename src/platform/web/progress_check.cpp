@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "machine/file_service.h"
 #include "lifecycle/progress_file.h"
+#include "machine/file_service.h"
+#include "model/game.h"
 #include "platform/web/key_value_store.h"
 #include "platform/web/store_file_system.h"
-#include "model/game.h"
 
 namespace crossword::web {
 

@@ -26,7 +26,7 @@ class ProgressQuestions {
   virtual bool ReplaceUnreadable(const std::string& path) = 0;
   // At start-up, for a host that keeps unsaved letters: the recovery copy `path` holds letters
   // typed after the last save of a run that ended without asking. A host that sets
-  // Game::keepsUnsavedLetters answers this itself; without an answer nothing is restored.
+  // RunSettings::keepsUnsavedLetters answers this itself; without an answer nothing is restored.
   virtual UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) {
     return UnsavedLettersAnswer::kDiscard;
   }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "narration/cell_words.h"
 #include "model/board_state.h"
 #include "model/screen_observer.h"
+#include "narration/cell_words.h"
 
 namespace crossword {
 
