@@ -15,7 +15,7 @@ inline constexpr std::chrono::milliseconds kWaitForever = std::chrono::milliseco
 
 class Host : public Clock {
  public:
-  virtual ~Host() = default;
+  ~Host() override = default;
 
   // Called every time the game looks for a key. The host shows the picture if it changed since
   // it was last shown, then delivers what it has into the key queue, waiting at most
