@@ -1,25 +1,13 @@
 #include "platform/web/local_storage_store.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 
-// The page's side, in page.js (C functions: outside any namespace).
-
-// The stored bytes in a buffer from malloc (the caller frees it), with their length; the
-// status says whether there were any.
-EM_JS(char*, StorageGet, (const char* name, int* status, int* length),
-      { return Module.crosswordStorageGet(UTF8ToString(name), status, length); });
-
-EM_JS(int, StoragePut, (const char* name, const char* bytes, int length),
-      { return Module.crosswordStoragePut(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + length)) ? 1 : 0; });
-
-EM_JS(int, StorageRemove, (const char* name), { return Module.crosswordStorageRemove(UTF8ToString(name)) ? 1 : 0; });
+#include "platform/web/page_calls.h"
 
 namespace crossword::web {
 namespace {
 
-// Status codes shared with page.js.
+// Status codes shared with page_storage.js.
 constexpr int kFound = 0;
 constexpr int kMissing = 1;
 constexpr int kDamaged = 2;
@@ -29,7 +17,7 @@ constexpr int kDamaged = 2;
 StoreRead LocalStorageStore::Get(const std::string& name, std::string& bytes) {
   int status = kMissing;
   int length = 0;
-  char* data = StorageGet(name.c_str(), &status, &length);
+  char* data = page_storage_get(name.c_str(), &status, &length);
   if (data != nullptr) {
     bytes.assign(data, static_cast<std::size_t>(length));
     std::free(data);
@@ -43,9 +31,9 @@ StoreRead LocalStorageStore::Get(const std::string& name, std::string& bytes) {
 }
 
 bool LocalStorageStore::Put(const std::string& name, std::string_view bytes) {
-  return StoragePut(name.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0;
+  return page_storage_put(name.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0;
 }
 
-bool LocalStorageStore::Remove(const std::string& name) { return StorageRemove(name.c_str()) != 0; }
+bool LocalStorageStore::Remove(const std::string& name) { return page_storage_remove(name.c_str()) != 0; }
 
 }  // namespace crossword::web

@@ -1,15 +1,6 @@
 #include "platform/web/page_questions.h"
 
-#include <emscripten/emscripten.h>
-
-// The page's side, in page.js (C functions: outside any namespace).
-
-// Shows the Restore / Discard question beside the picture and suspends the game until it is
-// answered: 1 for Restore, 0 for Discard, -1 when the question was closed unanswered (another
-// tab took the game over).
-EM_ASYNC_JS(int, AskRestoreUnsaved, (), { return await Module.crosswordAskRestoreUnsaved(); });
-
-EM_JS(void, TellUnsavedDamaged, (), { Module.crosswordTellUnsavedDamaged(); });
+#include "platform/web/page_calls.h"
 
 namespace crossword::web {
 
@@ -22,13 +13,13 @@ void PageQuestions::ProgressUnreadable(const std::string& /*path*/, int /*failur
 bool PageQuestions::ReplaceUnreadable(const std::string& /*path*/) { return false; }
 
 UnsavedLettersAnswer PageQuestions::UnsavedLettersFound(const std::string& /*path*/) {
-  switch (AskRestoreUnsaved()) {
+  switch (page_ask_restore_unsaved()) {
     case 1: return UnsavedLettersAnswer::kRestore;
     case 0: return UnsavedLettersAnswer::kDiscard;
     default: return UnsavedLettersAnswer::kLeave;
   }
 }
 
-void PageQuestions::UnsavedLettersDamaged(const std::string& /*path*/) { TellUnsavedDamaged(); }
+void PageQuestions::UnsavedLettersDamaged(const std::string& /*path*/) { page_tell_unsaved_damaged(); }
 
 }  // namespace crossword::web

@@ -1,13 +1,9 @@
 #include "platform/web/tab_turn.h"
 
-#include <emscripten/emscripten.h>
-
-// The page's side, in page_tabs.js (C functions: outside any namespace).
-
-EM_ASYNC_JS(void, AwaitTabTurn, (), { await Module.crosswordAwaitTurn(); });
+#include "platform/web/page_calls.h"
 
 namespace crossword::web {
 
-void AwaitTurn() { AwaitTabTurn(); }
+void AwaitTurn() { page_await_turn(); }
 
 }  // namespace crossword::web

@@ -1,7 +1,5 @@
 #include "platform/web/web_host.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -11,35 +9,8 @@
 #include "model/grid.h"
 #include "narration/descriptions.h"
 #include "platform/web/cell_tap.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/wait_time.h"
-
-// The page's side, in page.js (C functions: outside any namespace).
-
-// Suspends the game until a key or a click wakes it, or `milliseconds` have passed (with
-// kNoTimer, only a key or a click ends it).
-EM_ASYNC_JS(void, WaitForWake, (int milliseconds), { await Module.crosswordWait(milliseconds); });
-
-EM_JS(void, WakeGame, (), { Module.crosswordWake(); });
-
-// Suspends the game for one turn of the browser's event loop, keys and taps included.
-EM_ASYNC_JS(void, YieldToBrowser, (), { await Module.crosswordYield(); });
-
-EM_JS(void, ShowPicture, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows),
-      { Module.crosswordShow(rgba, width, height, firstRow, rows); });
-
-EM_JS(void, SetUnsaved, (int unsaved), { Module.crosswordSetUnsaved(unsaved != 0); });
-
-EM_JS(void, ToggleFullScreen, (), { Module.crosswordToggleFullScreen(); });
-
-EM_JS(void, SetFarewellShown, (int shown), { Module.crosswordSetFarewell(shown != 0); });
-
-EM_JS(void, ClearMessage, (), { Module.crosswordClearMessage(); });
-
-// The board's words in text for the page (all empty when no board is up); `row` and `column`
-// are the cursor's, from 0, for the enlarged grid, and `zoomable` whether the grid is the
-// board's to enlarge.
-EM_JS(void, ShowBoardWords, (const char* clue, const char* words, int row, int column, int zoomable),
-      { Module.crosswordShowBoardWords(UTF8ToString(clue), UTF8ToString(words), row, column, zoomable != 0); });
 
 namespace crossword::web {
 namespace {
@@ -49,14 +20,14 @@ constexpr int kFirstPictureBands = 4;
 
 }  // namespace
 
-void GiveTheBrowserItsTurn() { YieldToBrowser(); }
+void GiveTheBrowserItsTurn() { page_yield(); }
 
 void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   PresentIfChanged();
   // The game changes the board only between two looks for a key.
   if (run_ != nullptr) TellUnsaved(run_->HasUnsavedLetters());
   TellBoardWords();
-  if (Queue().Size() == 0 && timeout.count() > 0) WaitForWake(TimerMilliseconds(timeout));
+  if (Queue().Size() == 0 && timeout.count() > 0) page_wait(TimerMilliseconds(timeout));
 }
 
 bool WebHost::KeyDown(const DomKey& key) {
@@ -67,30 +38,30 @@ bool WebHost::KeyDown(const DomKey& key) {
     const WebInput words = TranslateKeyDown(key);
     if (words.keys.size() == 1 && narration_->TakeSpeechKey(words.keys[0], Queue())) {
       // The go-to-clue key's arrows wait for the game.
-      if (Queue().Size() != 0) WakeGame();
+      if (Queue().Size() != 0) page_wake();
       return true;
     }
   }
   if (awaitingDismissal_) {
     if (DismissesFinalScreen(key)) {
       dismissed_ = true;
-      WakeGame();
+      page_wake();
     }
     const WebInput input = TranslateKeyDown(key);
-    if (input.toggleFullScreen) ToggleFullScreen();
+    if (input.toggleFullScreen) page_toggle_full_screen();
     return input.taken;
   }
   const WebInput input = TranslateKeyDown(key);
-  if (input.toggleFullScreen) ToggleFullScreen();
+  if (input.toggleFullScreen) page_toggle_full_screen();
   for (const KeyEvent& event : input.keys) Queue().Push(event);
-  if (!input.keys.empty()) WakeGame();
+  if (!input.keys.empty()) page_wake();
   return input.taken;
 }
 
 bool WebHost::AnyKey() {
   if (awaitingDismissal_) {
     dismissed_ = true;
-    WakeGame();
+    page_wake();
     return true;
   }
   // Only while the wait is on, with nothing queued, is the key the one that ends it.
@@ -121,12 +92,12 @@ void WebHost::AwaitDismissal() {
   TellBoardWords();
   awaitingDismissal_ = true;
   dismissed_ = false;
-  SetFarewellShown(1);
-  while (!dismissed_) WaitForWake(kNoTimer);
-  SetFarewellShown(0);
+  page_set_farewell_shown(1);
+  while (!dismissed_) page_wait(kNoTimer);
+  page_set_farewell_shown(0);
   awaitingDismissal_ = false;
   // The last game's messages beside the picture do not stay into the next.
-  if (!restart_) ClearMessage();
+  if (!restart_) page_clear_message();
 }
 
 void WebHost::Restart() {
@@ -145,7 +116,7 @@ void WebHost::EndNow() {
   } else {
     Queue().Push({KeyEvent::Kind::kTerminate, 0});
   }
-  WakeGame();
+  page_wake();
 }
 
 void WebHost::PresentIfChanged() {
@@ -160,7 +131,7 @@ void WebHost::PresentIfChanged() {
       GiveTheBrowserItsTurn();
       pixels_.Convert(frame_, {0, y, frame_.width, std::min(band, frame_.height - y)});
     }
-    ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), 0, frame_.height);
+    page_show_picture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), 0, frame_.height);
     presented_ = true;
     return;
   }
@@ -171,7 +142,7 @@ void WebHost::PresentIfChanged() {
     first = std::min(first, area.y);
     last = std::max(last, area.y + area.height - 1);
   });
-  if (last >= first) ShowPicture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
+  if (last >= first) page_show_picture(pixels_.Rgba(), pixels_.Width(), pixels_.Height(), first, last - first + 1);
 }
 
 void WebHost::TellBoardWords() {
@@ -195,11 +166,11 @@ void WebHost::TellBoardWords() {
   std::string told = clue + '\n' + words + '\n' + std::to_string(row * kGridSize + column) + (zoomable ? "z" : "");
   if (told == boardWords_) return;
   boardWords_ = std::move(told);
-  ShowBoardWords(clue.c_str(), words.c_str(), row, column, zoomable ? 1 : 0);
+  page_show_board_words(clue.c_str(), words.c_str(), row, column, zoomable ? 1 : 0);
 }
 
 void WebHost::TellUnsaved(bool unsaved) {
-  if (unsaved != unsaved_ || !unsavedTold_) SetUnsaved(unsaved ? 1 : 0);
+  if (unsaved != unsaved_ || !unsavedTold_) page_set_unsaved(unsaved ? 1 : 0);
   unsaved_ = unsaved;
   unsavedTold_ = true;
 }

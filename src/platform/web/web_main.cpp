@@ -6,7 +6,6 @@
 //
 // A failure that cannot happen in a correct program aborts the module; the page shows it.
 
-#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstddef>
@@ -20,6 +19,7 @@
 #include "narration/narration.h"
 #include "platform/web/live_words.h"
 #include "platform/web/local_storage_store.h"
+#include "platform/web/page_exports.h"
 #include "platform/web/page_questions.h"
 #include "platform/web/progress_check.h"
 #include "platform/web/store_file_system.h"
@@ -91,39 +91,30 @@ void RunOneGame(web::LocalStorageStore& store) {
 
 }  // namespace
 
-// Whether the bytes of a file chosen for import are a progress file; page.js asks before it
-// stores them.
-extern "C" EMSCRIPTEN_KEEPALIVE int crossword_is_progress_file(const char* bytes, int length) {
+// The page's calls into the game, as page_exports.h says; the build exports exactly those.
+
+extern "C" int crossword_is_progress_file(const char* bytes, int length) {
   return web::IsProgressFile(std::string_view(bytes, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 
-// The largest file that Import takes; the page checks a file's size before it copies it.
-extern "C" EMSCRIPTEN_KEEPALIVE int crossword_import_limit() { return static_cast<int>(web::kImportLimit); }
+extern "C" int crossword_import_limit() { return static_cast<int>(web::kImportLimit); }
 
-// An Import replaced the stored game: the game now running ends, and the next one offers it.
-extern "C" EMSCRIPTEN_KEEPALIVE void crossword_restart() {
+extern "C" void crossword_restart() {
   if (current != nullptr) current->Restart();
 }
 
-// Another tab takes the game over: the game now running ends as a termination does, which keeps
-// its unsaved letters in the recovery copy before this tab gives up the turn.
-extern "C" EMSCRIPTEN_KEEPALIVE void crossword_hand_over() {
+extern "C" void crossword_hand_over() {
   handOverAsked = true;
   if (current != nullptr) current->HandOver();
 }
 
-// A tap or a click on the picture, at picture pixel (x, y).
-extern "C" EMSCRIPTEN_KEEPALIVE void crossword_tap(int x, int y) {
+extern "C" void crossword_tap(int x, int y) {
   if (current != nullptr) current->Tap(x, y);
 }
 
-// A touch arrow, where the game waits for any key, stands for that key (1) rather than for an
-// arrow, which that wait passes over; 0 elsewhere, and the page sends the arrow.
-extern "C" EMSCRIPTEN_KEEPALIVE int crossword_any_key() { return current != nullptr && current->AnyKey() ? 1 : 0; }
+extern "C" int crossword_any_key() { return current != nullptr && current->AnyKey() ? 1 : 0; }
 
-// The page is being hidden (a phone may discard it without a word): the letters typed since the
-// last save are kept beside the progress file now.
-extern "C" EMSCRIPTEN_KEEPALIVE void crossword_page_hidden() {
+extern "C" void crossword_page_hidden() {
   if (currentRun != nullptr) currentRun->KeepUnsavedLetters();
 }
 

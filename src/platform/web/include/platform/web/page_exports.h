@@ -1,0 +1,27 @@
+// What the page's scripts call in the game, and all of it (with malloc and free for the bytes
+// they hand over): the build exports these functions, read from this file one declaration a
+// line, and the page contract test refuses a script that calls any other. web_main.cpp
+// defines them. The calls the other way are page_library.js's.
+#pragma once
+
+extern "C" {
+
+// Whether the `length` bytes at `bytes` of a file chosen for import are a progress file (1) or
+// not (0); page_storage.js asks before it stores them.
+int crossword_is_progress_file(const char* bytes, int length);
+// The largest file that Import takes; the page checks a file's size before it copies it.
+int crossword_import_limit();
+// An Import replaced the stored game: the game now running ends, and the next one offers it.
+void crossword_restart();
+// Another tab takes the game over: the game now running ends as a termination does, which keeps
+// its unsaved letters in the recovery copy before this tab gives up the turn.
+void crossword_hand_over();
+// A tap or a click on the picture, at picture pixel (x, y).
+void crossword_tap(int x, int y);
+// A touch arrow, where the game waits for any key, stands for that key (1) rather than for an
+// arrow, which that wait passes over; 0 elsewhere, and the page sends the arrow.
+int crossword_any_key();
+// The page is being hidden (a phone may discard it without a word): the letters typed since the
+// last save are kept beside the progress file now.
+void crossword_page_hidden();
+}
