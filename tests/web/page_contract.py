@@ -12,8 +12,8 @@ import re
 
 WEB = os.path.join("src", "platform", "web")
 LIBRARY = os.path.join(WEB, "page_library.js")
-CALLS = os.path.join(WEB, "page_calls.h")
-EXPORTS = os.path.join(WEB, "page_exports.h")
+CALLS = os.path.join(WEB, "include", "platform", "web", "page_calls.h")
+EXPORTS = os.path.join(WEB, "include", "platform", "web", "page_exports.h")
 # The scripts' own shared object, which the game never sees.
 SCRIPTS_OWN = {"crosswordPage"}
 CPP_FOLDERS = ["src", "tests", "bench"]
