@@ -1,7 +1,7 @@
 // What the game calls in its page: the functions of page_library.js, where each says in full
 // what the page does. Those that suspend the game (page_wait, page_yield, page_await_turn,
 // page_ask_restore_unsaved) give the browser its turn and return when the page's promise
-// settles. Strings are UTF-8; the page copies what it keeps before the call returns.
+// settles. Strings are UTF-8; what a pointer points at is read before the call returns.
 #pragma once
 
 #include <cstdint>
