@@ -1,6 +1,7 @@
 # Starts an X server of its own for a script: Xvfb picks a free display number itself.
 # Sourced by the window, speech, dialog and screen-reader tests and by tools/check_package.sh,
-# tools/desktop_figures.sh and tools/speed_figures.sh.
+# tools/desktop_figures.sh and tools/speed_figures.sh; brings them tools/waits.sh's waits.
+source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 #
 #   start_private_xvfb WORK_DIR [XVFB_OPTION...]
 #
@@ -14,14 +15,13 @@ start_private_xvfb() {
   shift
   Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset "$@" 3>"$work/display-number" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  local _
-  for _ in $(seq 300); do
-    [ -s "$work/display-number" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display-number" ] || fail "Xvfb gave no display number"
+  wait_until 30 "Xvfb gave no display number" _xvfb_numbered "$work"
   xvfb_display=":$(head -n1 "$work/display-number")"
+}
+_xvfb_numbered() { # WORK_DIR
+  has_line "$1/display-number" && return 0
+  running "$xvfb_pid" || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
+  return 1
 }
 
 # Starts openbox on the private server as the desktop's window manager and waits until it has
@@ -32,13 +32,15 @@ start_private_xvfb() {
 # Sets wm_pid (the caller's clean-up kills it). Calls the caller's `fail` with openbox's log when
 # it has not taken the screen within 10 s.
 start_window_manager() {
-  local work=$1 _
+  local work=$1
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
-    sleep 0.05
-  done
-  fail "openbox did not take the screen: $(cat "$work/openbox.log")"
+  poll_until 10 _window_manager_up "$work" || fail "openbox did not take the screen: $(cat "$work/openbox.log")"
+}
+_window_manager_up() { # WORK_DIR
+  local root
+  root=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || true
+  grep -q 'window id' <<<"$root" && return 0
+  running "$wm_pid" || fail "openbox did not start: $(cat "$1/openbox.log")"
+  return 1
 }

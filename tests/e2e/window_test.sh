@@ -59,9 +59,9 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+  if [ -n "$game_pid" ] && running "$game_pid"; then
     kill -TERM "$game_pid" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    poll_until 3 ended "$game_pid" || true
     kill -KILL "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
   fi
@@ -87,18 +87,11 @@ lock_state() { # lock_state "Num Lock" -> on/off
   xset q | sed -n "s/.*$1: *\([a-z]*\).*/\1/p"
 }
 
-set_num_lock() { # set_num_lock on|off
-  if [ "$(lock_state "Num Lock")" != "$1" ]; then xdotool key Num_Lock; fi
-  for _ in $(seq 50); do
-    [ "$(lock_state "Num Lock")" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "NumLock does not go $1 on the X server"
-}
+num_lock_is() { [ "$(lock_state "Num Lock")" = "$1" ]; }
 
-# A window picture as raw RGB bytes.
-window_shot() { # window_shot FILE
-  import -window "$window" -depth 8 "rgb:$1" 2>/dev/null
+set_num_lock() { # set_num_lock on|off
+  if ! num_lock_is "$1"; then xdotool key Num_Lock; fi
+  wait_until 5 "NumLock does not go $1 on the X server" num_lock_is "$1"
 }
 
 # Where the window puts the picture: "WIDTHxHEIGHT+X+Y", as src/platform/sdl/window_layout.cpp
@@ -116,27 +109,16 @@ picture_area() { # picture_area WIDTH HEIGHT
 # Waits until the window's picture has stopped changing and equals the replay's picture
 # scaled to the window; fails when that does not happen in time.
 await_picture() { # await_picture NAME EXPECTED_PNG
-  local name=$1 expected=$2 size geometry area previous="$work/shot-previous.rgb" current="$work/shot-current.rgb"
-  size=$(identify -format '%wx%h' "$expected")
-  geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  area=$(picture_area "${geometry%x*}" "${geometry#*x}")
-  rm -f "$previous"
-  local deadline=$((SECONDS + PICTURE_TIMEOUT)) differing="unknown"
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "$name: the program ended while its picture was awaited"
-    window_shot "$current" || true
-    if [ -s "$current" ] && [ -f "$previous" ] && cmp -s "$current" "$previous"; then
-      convert -size "$geometry" -depth 8 "rgb:$current" -crop "$area" +repage -filter point -resize "${size}!" \
-        "$work/$name-window.png"
-      differing=$(compare -metric AE "$work/$name-window.png" "$expected" "$work/$name-diff.png" 2>&1 >/dev/null || true)
-      if [ "$differing" = "0" ]; then
-        echo "  $name: the window ($geometry) shows the replay's picture"
-        return 0
-      fi
-    fi
-    [ -s "$current" ] && mv "$current" "$previous"
-    sleep 0.15
-  done
+  local name=$1 expected=$2
+  _shot_size=$(identify -format '%wx%h' "$expected")
+  _shot_geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  _shot_area=$(picture_area "${_shot_geometry%x*}" "${_shot_geometry#*x}")
+  _shot_differing="unknown"
+  rm -f "$work/shot-previous.rgb"
+  if poll_until "$PICTURE_TIMEOUT" window_shows "$name" "$expected"; then
+    echo "  $name: the window ($_shot_geometry) shows the replay's picture"
+    return 0
+  fi
   if [ -n "$output" ]; then
     mkdir -p "$output"
     cp "$work/$name-window.png" "$output/$name-window.png" 2>/dev/null || true
@@ -144,7 +126,22 @@ await_picture() { # await_picture NAME EXPECTED_PNG
     cp "$work/$name-diff.png" "$output/$name-diff.png" 2>/dev/null || true
     echo "pictures: $output/$name-window.png, $output/$name-replay.png, $output/$name-diff.png" >&2
   fi
-  fail "$name: the window differs from the replay in $differing pixels"
+  fail "$name: the window differs from the replay in $_shot_differing pixels"
+}
+# One look for await_picture: whether the window's picture is the one it showed at the last
+# look (it has stopped changing) and equals EXPECTED_PNG.
+window_shows() { # window_shows NAME EXPECTED_PNG
+  local name=$1 expected=$2 previous="$work/shot-previous.rgb" current="$work/shot-current.rgb"
+  running "$game_pid" || fail "$name: the program ended while its picture was awaited"
+  window_shot "$window" "$current" || return 1
+  if [ -f "$previous" ] && cmp -s "$current" "$previous"; then
+    convert -size "$_shot_geometry" -depth 8 "rgb:$current" -crop "$_shot_area" +repage -filter point \
+      -resize "${_shot_size}!" "$work/$name-window.png"
+    _shot_differing=$(compare -metric AE "$work/$name-window.png" "$expected" "$work/$name-diff.png" 2>&1 >/dev/null || true)
+    [ "$_shot_differing" = "0" ] && return 0
+  fi
+  mv "$current" "$previous"
+  return 1
 }
 
 json_field() { # json_field FIELD JSON
@@ -194,11 +191,9 @@ run_scenario() {
   timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
   # The line comes once the render path is open, which may be after the window shows.
-  local path_line="" path_deadline=$((SECONDS + PICTURE_TIMEOUT))
-  while [ -z "$path_line" ] && [ "$SECONDS" -lt "$path_deadline" ]; do
-    path_line=$(head -n1 "$game_dir/stderr")
-    [ -n "$path_line" ] || sleep 0.05
-  done
+  wait_until "$PICTURE_TIMEOUT" "$name: the program did not name its render path" has_line "$game_dir/stderr"
+  local path_line
+  path_line=$(head -n1 "$game_dir/stderr")
   if [ "$render_path" = "renderer" ]; then
     grep -q "an SDL renderer" <<<"$path_line" || fail "$name: not on the renderer path: $path_line"
   fi
@@ -232,18 +227,18 @@ run_scenario() {
 
   if [ "$ended" = "true" ]; then
     await_picture "$name-final" "$replay_dir/final.png"
-    # The farewell stays until a key.
+    # The farewell stays until a key. That the window does not close by itself is seen only
+    # over a time, not as an event: a fixed wait by nature.
     sleep 0.3
-    kill -0 "$game_pid" 2>/dev/null || fail "$name: the window closed before a key was pressed"
+    running "$game_pid" || fail "$name: the window closed before a key was pressed"
     xdotool key space
   else
     # The replay stopped with the game waiting; the window program is ended by SIGTERM, which
     # must not touch the progress file.
     kill -TERM "$game_pid"
   fi
-  local deadline=$((SECONDS + EXIT_TIMEOUT)) status
-  while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "$name: the program did not end"
+  local status
+  wait_until "$EXIT_TIMEOUT" "$name: the program did not end" ended "$game_pid"
   set +e
   wait "$game_pid"
   status=$?
@@ -357,16 +352,44 @@ start_game() {
   shift
   (cd "$dir" && exec env "${environment[@]}" "$crossword" "$@" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
   game_pid=$!
+  await_game_window
+}
+
+# Waits for the game's window once it is on its way, and gives it the keyboard.
+await_game_window() {
   window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
     fail "no window appeared"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
 }
 
-# Waits at most SECONDS for the program to end and checks its exit status.
+# crossword-replay's pictures for the keys a case types: the TOKENs replayed in DIR, which starts
+# with a copy of FROM (a progress file, or "" for none). A "shot:NAME" leaves DIR/NAME.png; when
+# the game ends, DIR/final.png is its last picture.
+replay_pictures() { # replay_pictures DIR FROM TOKEN...
+  local dir=$1 from=$2
+  shift 2
+  mkdir -p "$dir"
+  [ -z "$from" ] || cp "$from" "$dir/ruzud7.sav"
+  # Status 3: the tokens ran out with the game waiting for a key.
+  (cd "$dir" && "$replay" --out "$dir" "$@" >/dev/null) || [ $? -eq 3 ] || fail "crossword-replay failed in $dir"
+}
+
+# Types keys into the game's window, each once the window shows the picture its key leads to:
+# a step "KEYSYM>SHOT" types KEYSYM and waits until the window shows DIR/SHOT.png (a replay's
+# picture), a step "KEYSYM" is typed without a wait (the next key's picture follows from it).
+type_keys() { # type_keys NAME DIR STEP...
+  local name=$1 dir=$2 step
+  shift 2
+  for step in "$@"; do
+    xdotool key "${step%%>*}"
+    [ "$step" = "${step#*>}" ] || await_picture "$name-${step#*>}" "$dir/${step#*>}.png"
+  done
+}
+
+# Waits for the program to end and checks its exit status.
 await_end() { # await_end NAME SECONDS
-  local name=$1 deadline=$((SECONDS + $2)) status
-  while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -le "$deadline" ]; do sleep 0.05; done
-  kill -0 "$game_pid" 2>/dev/null && fail "$name: the program is still running after $2 s"
+  local name=$1 status
+  wait_until "$2" "$name: the program is still running" ended "$game_pid"
   set +e
   wait "$game_pid"
   status=$?
@@ -375,17 +398,17 @@ await_end() { # await_end NAME SECONDS
   [ "$status" -eq 0 ] || fail "$name: exit status $status"
 }
 
-# Waits for a dialog whose title starts with TITLE.
+# Waits for a dialog whose title starts with TITLE to be up and to have the keyboard.
 await_dialog() { # await_dialog NAME TITLE
-  local _ tree
-  for _ in $(seq 100); do
-    tree=$(xwininfo -root -tree)
-    grep -q "\"$2" <<<"$tree" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "$1: the program ended instead of showing \"$2\""
-    sleep 0.1
-  done
-  fail "$1: no dialog \"$2\""
+  wait_until "$PICTURE_TIMEOUT" "$1: no dialog \"$2\" with the keyboard" dialog_ready "$1" "$2"
 }
+dialog_ready() { # dialog_ready NAME TITLE
+  running "$game_pid" || fail "$1: the program ended instead of showing \"$2\""
+  active_window_named "$2"
+}
+
+# A progress file with no letter in it, the cursor at the first cell.
+blank_progress_file() { { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; }; }
 
 # --- 5. The close button at the title page ends the run at once, without a second close; the
 # farewell still goes to standard output, as plain text since that is no terminal. ---
@@ -394,8 +417,9 @@ mkdir -p "$work/title-close"
 start_game "$work/title-close" --
 start_ns=$(date +%s%N)
 xdotool key alt+F4
-while kill -0 "$game_pid" 2>/dev/null && (($(date +%s%N) - start_ns < END_TIMEOUT_NS)); do sleep 0.02; done
-kill -0 "$game_pid" 2>/dev/null && fail "title close: the program is still running 5 s after the close"
+# The limit keeps a run that does not end from being waited for; the time is printed.
+poll_until $((END_TIMEOUT_NS / 1000000000)) ended "$game_pid" ||
+  fail "title close: the program is still running 5 s after the close"
 echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the close"
 await_end "title close" 1
 grep -q "Your Comments Are Welcome" "$work/title-close/stdout" || fail "title close: no farewell on standard output"
@@ -408,21 +432,18 @@ echo "  the farewell went to standard output as plain text"
 echo "failed save:"
 dir="$work/failed-save"
 mkdir -p "$dir"
-{ head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
+blank_progress_file >"$dir/ruzud7.sav"
+pictures="$work/failed-save-replay"
+replay_pictures "$pictures" "$dir/ruzud7.sav" shot:title Space shot:board q shot:letter Close shot:save-prompt
 chmod 444 "$dir/ruzud7.sav"
 start_game "$dir" --
-xdotool key space
-sleep 0.3
-xdotool key q
-sleep 0.3
-xdotool key alt+F4
-sleep 0.3
-xdotool key y
+await_picture failed-save-title "$pictures/title.png"
+type_keys failed-save "$pictures" "space>board" "q>letter" "alt+F4>save-prompt" y
 await_dialog "failed save" "Crossword: the game was not saved"
 import -window root "$work/failed-save.png" 2>/dev/null || true
 grep -q "could not save .*ruzud7.sav: permission denied" "$dir/stderr" || fail "failed save: stderr says $(cat "$dir/stderr")"
 echo "  the dialog is up; stderr: $(cat "$dir/stderr")"
-kill -0 "$game_pid" 2>/dev/null || fail "failed save: the program ended with the dialog"
+running "$game_pid" || fail "failed save: the program ended with the dialog"
 chmod 644 "$dir/ruzud7.sav"
 xdotool key Return
 await_end "failed save" 5
@@ -433,38 +454,31 @@ echo "  Try again saved it, and the window went away"
 
 # --- 7. SIGTERM and SIGHUP while a dialog is up end the run at once: the dialog goes, the
 # progress file stays as it was, NumLock is set back and the farewell goes to standard output. ---
-# Whether PID runs: a program that ended is a zombie until it is waited for.
-# The state is read once: a program may end between two reads.
-running() {
-  local state
-  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
-  [ -n "$state" ] && [ "$state" != "Z" ]
-}
+pictures="$work/dialog-replay"
+mkdir -p "$pictures"
+blank_progress_file >"$pictures/start.sav"
+replay_pictures "$pictures" "$pictures/start.sav" shot:title Space shot:board q shot:letter Esc shot:save-prompt
 for signal in TERM HUP; do
   echo "SIG$signal at a dialog:"
   dir="$work/dialog-$signal"
   mkdir -p "$dir"
-  { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
+  blank_progress_file >"$dir/ruzud7.sav"
   chmod 444 "$dir/ruzud7.sav"
   cp -p "$dir/ruzud7.sav" "$work/dialog-$signal.before"
   set_num_lock on
   start_game "$dir" --
-  xdotool key space
-  sleep 0.3
-  xdotool key q
-  sleep 0.3
+  await_picture "dialog-$signal-title" "$pictures/title.png"
+  type_keys "dialog-$signal" "$pictures" "space>board" "q>letter"
   [ "$(lock_state "Num Lock")" = "off" ] || fail "SIG$signal at a dialog: NumLock is not off during play"
-  xdotool key Escape
-  sleep 0.3
-  xdotool key y
+  type_keys "dialog-$signal" "$pictures" "Escape>save-prompt" y
   await_dialog "SIG$signal at a dialog" "Crossword: the game was not saved"
   start_ns=$(date +%s%N)
   kill -"$signal" "$game_pid"
-  while running "$game_pid" && (($(date +%s%N) - start_ns < END_TIMEOUT_NS)); do sleep 0.005; done
-  running "$game_pid" && fail "SIG$signal at a dialog: the program is still running 5 s after the signal"
+  poll_until $((END_TIMEOUT_NS / 1000000000)) ended "$game_pid" ||
+    fail "SIG$signal at a dialog: the program is still running 5 s after the signal"
   echo "  ended $((($(date +%s%N) - start_ns) / 1000000)) ms after the signal"
   await_end "SIG$signal at a dialog" 1
-  xwininfo -root -tree | grep -q '"Crossword: ' && fail "SIG$signal at a dialog: the dialog is still on the screen"
+  on_screen "Crossword: " && fail "SIG$signal at a dialog: the dialog is still on the screen"
   cmp -s "$dir/ruzud7.sav" "$work/dialog-$signal.before" || fail "SIG$signal at a dialog: the progress file changed"
   [ "$(stat -c %a "$dir/ruzud7.sav")" = "444" ] || fail "SIG$signal at a dialog: the file's permission bits changed"
   [ "$(find "$dir" -name '.ruzud7.sav.*' | wc -l)" -eq 0 ] || fail "SIG$signal at a dialog: a temporary file was left"
@@ -481,17 +495,12 @@ home="$work/home"
 elsewhere="$work/elsewhere"
 mkdir -p "$home" "$elsewhere"
 { printf 'CAT'; head -c 122 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$home/ruzud7.sav"
+pictures="$work/menu-replay"
+replay_pictures "$pictures" "$home/ruzud7.sav" shot:title Space shot:prompt C shot:board x shot:typed Close shot:save-prompt
 start_game "$elsewhere" -u XDG_DATA_HOME HOME="$home" -- --user-data
 data="$home/.local/share/crossword"
-xdotool key space
-sleep 0.3
-xdotool key c
-sleep 0.3
-xdotool key x
-sleep 0.3
-xdotool key alt+F4
-sleep 0.3
-xdotool key y
+await_picture menu-title "$pictures/title.png"
+type_keys menu "$pictures" "space>prompt" "c>board" "x>typed" "alt+F4>save-prompt" y
 await_end "menu launch" 5
 [ ! -e "$home/ruzud7.sav" ] || fail "menu launch: the old file is still in the home folder"
 [ "$(head -c 3 "$data/ruzud7.sav")" = "XAT" ] || fail "menu launch: the data folder's file is not the moved game, played on"
@@ -509,16 +518,16 @@ replay_save() { # replay_save NAME KEY...
   (cd "$dir" && "$replay" --out "$dir" Space "$@" Esc Y >/dev/null)
   echo "$dir/ruzud7.sav"
 }
-# Types KEYS into a fresh game in DIR, past the title page.
-start_and_type() { # start_and_type DIR KEY...
-  local dir=$1
-  shift
-  mkdir -p "$dir"
-  start_game "$dir" --
-  xdotool key space
-  sleep 0.3
-  local key
-  for key in "$@"; do xdotool key "$key"; done
+# The pictures of a fresh game typed at with q Right w, then left with Esc and Y or N.
+typed="$work/typed-replay"
+replay_pictures "$typed" "" shot:title Space shot:board q Right w shot:typed Esc shot:save-prompt Y
+replay_pictures "$typed-n" "" shot:title Space shot:board q Right w shot:typed Esc shot:save-prompt n
+# Types q Right w into a fresh game in DIR, past the title page, and waits until they show.
+start_and_type() { # start_and_type NAME DIR
+  mkdir -p "$2"
+  start_game "$2" --
+  await_picture "$1-title" "$typed/title.png"
+  type_keys "$1" "$typed" "space>board" q Right "w>typed"
 }
 # The copy that a run leaves in DIR equals EXPECTED; the progress file was not written.
 expect_copy() { # expect_copy NAME DIR EXPECTED
@@ -527,12 +536,14 @@ expect_copy() { # expect_copy NAME DIR EXPECTED
   [ ! -e "$2/ruzud7.sav" ] || fail "$1: the progress file was written"
   [ "$(find "$2" -name '.ruzud7.sav*' | wc -l)" -eq 0 ] || fail "$1: a temporary file was left"
 }
+# The copy is written about 2 s after the last change, as one rename; these wait for it.
+copy_written() { [ -e "$1/ruzud7.sav.unsaved" ]; }
+copy_holds() { cmp -s "$1/ruzud7.sav.unsaved" "$2"; }
 expected_q=$(replay_save typed-q q Right w)
 for signal in TERM HUP; do
   echo "SIG$signal with letters typed:"
   dir="$work/copy-$signal"
-  start_and_type "$dir" q Right w
-  sleep 0.3
+  start_and_type "copy-$signal" "$dir"
   kill -"$signal" "$game_pid"
   await_end "SIG$signal with letters typed" 5
   expect_copy "SIG$signal with letters typed" "$dir" "$expected_q"
@@ -541,9 +552,9 @@ done
 
 echo "kill -9 after the pause:"
 dir="$work/copy-kill"
-start_and_type "$dir" q Right w
-# Written about 2 s after the last change: 3 s is time enough, and nothing ends the run gently.
-sleep 3
+start_and_type copy-kill "$dir"
+# Nothing ends the run gently: the copy must be on the disk before the kill.
+wait_until "$PICTURE_TIMEOUT" "kill -9: the copy of the letters was not written after the pause" copy_holds "$dir" "$expected_q"
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
@@ -553,14 +564,11 @@ echo "  the copy holds the letters"
 for answer in y n; do
   echo "Esc and $answer with a copy:"
   dir="$work/copy-answer-$answer"
-  start_and_type "$dir" q Right w
-  sleep 3
-  [ -e "$dir/ruzud7.sav.unsaved" ] || fail "Esc and $answer: no copy after the pause"
-  xdotool key Escape
-  sleep 0.3
-  xdotool key "$answer"
-  sleep 0.3
-  xdotool key space
+  start_and_type "copy-answer-$answer" "$dir"
+  wait_until "$PICTURE_TIMEOUT" "Esc and $answer: no copy after the pause" copy_written "$dir"
+  pictures=$typed
+  [ "$answer" = y ] || pictures="$typed-n"
+  type_keys "copy-answer-$answer" "$pictures" "Escape>save-prompt" "$answer>final" space
   await_end "Esc and $answer" 5
   [ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "Esc and $answer: the copy is still there"
   if [ "$answer" = y ]; then
@@ -576,7 +584,7 @@ done
 expected_restored=$(replay_save restored c a t Down d o g)
 click_second_button() { # click_second_button DIALOG_TITLE
   local dialog width height
-  dialog=$(xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) && !found {print $1; found = 1}')
+  dialog=$(window_named "$1")
   [ -n "$dialog" ] || fail "no dialog \"$1\" to click"
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   width=$WIDTH height=$HEIGHT
@@ -592,31 +600,26 @@ for answer in Restore Discard; do
   cp "$expected_restored" "$dir/ruzud7.sav.unsaved"
   # What the board shows: the copy continued, or the saved game continued.
   expected_dir="$work/offer-$answer-replay"
-  mkdir -p "$expected_dir"
   if [ "$answer" = Restore ]; then
-    cp "$expected_restored" "$expected_dir/ruzud7.sav"
+    replay_pictures "$expected_dir" "$expected_restored" shot:title Space shot:prompt C shot:board Esc shot:save-prompt Y
   else
-    cp "$expected_q" "$expected_dir/ruzud7.sav"
+    replay_pictures "$expected_dir" "$expected_q" shot:title Space shot:prompt C shot:board
   fi
-  (cd "$expected_dir" && "$replay" --out "$expected_dir" Space C shot:board >/dev/null) || true
   (cd "$dir" && exec "$crossword" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
   game_pid=$!
   await_dialog "$answer" "Crossword: restore the letters not saved?"
-  sleep 0.3
   if [ "$answer" = Restore ]; then xdotool key Return; else click_second_button "Crossword: restore"; fi
-  window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1)
-  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key space
-  [ "$answer" = Discard ] && { sleep 0.3; xdotool key c; }
-  await_picture "offer-$answer" "$expected_dir/board.png"
+  await_game_window
+  await_picture "offer-$answer-title" "$expected_dir/title.png"
+  if [ "$answer" = Restore ]; then
+    type_keys "offer-$answer" "$expected_dir" "space>board"
+  else
+    type_keys "offer-$answer" "$expected_dir" "space>prompt" "c>board"
+  fi
   if [ "$answer" = Restore ]; then
     [ -e "$dir/ruzud7.sav.unsaved" ] || fail "Restore: the copy went before the letters were saved"
     cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "Restore: the progress file changed before a Y"
-    xdotool key Escape
-    sleep 0.3
-    xdotool key y
-    sleep 0.3
-    xdotool key space
+    type_keys offer-Restore "$expected_dir" "Escape>save-prompt" "y>final" space
     await_end "Restore" 5
     cmp -s "$dir/ruzud7.sav" "$expected_restored" || fail "Restore: Y did not save the restored letters"
   else
@@ -633,12 +636,13 @@ dir="$work/copy-damaged"
 mkdir -p "$dir"
 cp "$expected_q" "$dir/ruzud7.sav"
 printf 'not a progress file' >"$dir/ruzud7.sav.unsaved"
+replay_pictures "$work/copy-damaged-replay" "$expected_q" shot:title
 (cd "$dir" && exec "$crossword" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
 game_pid=$!
 await_dialog "damaged copy" "Crossword: the letters kept are damaged"
 xdotool key Return
-window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1)
-sleep 0.3
+await_game_window
+await_picture damaged-copy-title "$work/copy-damaged-replay/title.png"
 kill -TERM "$game_pid"
 await_end "damaged copy" 5
 grep -q "ruzud7.sav.unsaved are damaged and were removed" "$dir/stderr" ||
