@@ -39,7 +39,15 @@ for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
 """
 
 
+# How long a wait for something the page does may take before the test gives up.
+WAIT_TIMEOUT = 20.0
+
+
 class BrowserFailed(Exception):
+    pass
+
+
+class WaitTimedOut(AssertionError):
     pass
 
 
@@ -100,14 +108,46 @@ class Browser:
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
-    def wait_for(self, condition, what, timeout=10.0):
+    def wait_for(self, condition, what, timeout=WAIT_TIMEOUT):
+        """Calls `condition` every 20 ms until it gives a true value, and returns that value;
+        raises WaitTimedOut naming `what` when `timeout` seconds pass first. The timeout is a
+        hang guard, not a measure: generous, for a loaded machine."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        while True:
             value = condition()
             if value:
                 return value
+            if time.monotonic() > deadline:
+                raise WaitTimedOut(f"timed out after {timeout:.0f} s waiting for {what}")
             time.sleep(0.02)
-        raise AssertionError(f"timed out waiting for {what}")
+
+    def key_downs(self):
+        """How many trusted key presses (and taps) the page has taken so far."""
+        return self.js("return window.crosswordTiming.keyDowns")
+
+    def resize_window(self, width, height):
+        """Gives the browser's window a new size and waits until the page's resize handlers
+        have laid it out for the new viewport."""
+        before = self.driver.get_window_rect()
+        resizes = self.js("return window.crosswordTiming.resizes")
+        after = self.driver.set_window_rect(width=width, height=height)
+        if (after["width"], after["height"]) != (before["width"], before["height"]):
+            self.wait_for(lambda: self.js("return window.crosswordTiming.resizes") > resizes,
+                          f"the page laid out for a {width}x{height} window")
+
+    def emulate_screen(self, width, height, ratio, mobile=False):
+        """A viewport of `width` x `height` CSS pixels with `ratio` device pixels to a CSS pixel,
+        once the page's resize handlers have laid it out (a change of the viewport's size is a
+        resize event)."""
+        before = self.js("return [innerWidth, innerHeight, window.crosswordTiming.resizes]")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+        self.wait_for(lambda: self.js("return devicePixelRatio") == ratio
+                      and self.js("return [innerWidth, innerHeight]") == [width, height],
+                      f"a {width}x{height} viewport at {ratio} device pixels a pixel")
+        if before[:2] != [width, height]:
+            self.wait_for(lambda: self.js("return window.crosswordTiming.resizes") > before[2],
+                          f"the page laid out for a {width}x{height} viewport")
 
     # --- The page's state ---------------------------------------------------------------
     def canvas(self):

@@ -19,11 +19,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import SAVE_NAME, Browser, BrowserFailed, difference, same_picture  # noqa: E402
+from browser import SAVE_NAME, Browser, BrowserFailed, WaitTimedOut, difference, same_picture  # noqa: E402
 from PIL import Image  # noqa: E402
 
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
-PICTURE_TIMEOUT = 5.0
+# How long the page may take to show the replay's picture: a hang guard, not a measure.
+PICTURE_TIMEOUT = 20.0
 REST_SECONDS = 1.0
 
 
@@ -122,14 +123,16 @@ class Test:
 
     def expect_picture(self, name, expected_png):
         expected = Image.open(expected_png).convert("RGB")
-        deadline = time.monotonic() + PICTURE_TIMEOUT
-        while True:
-            actual = self.browser.canvas()
-            if same_picture(actual, expected):
-                return
-            if time.monotonic() > deadline:
-                break
-            time.sleep(0.05)
+        latest = {}
+
+        def shows_it():
+            latest["actual"] = self.browser.canvas()
+            return same_picture(latest["actual"], expected)
+        try:
+            self.browser.wait_for(shows_it, f"{name}: the replay's picture", PICTURE_TIMEOUT)
+            return
+        except WaitTimedOut:
+            actual = latest["actual"]
         count, diff = difference(actual, expected)
         os.makedirs(self.output, exist_ok=True)
         actual.save(os.path.join(self.output, name + "-page.png"))
@@ -187,10 +190,13 @@ class Test:
         hint = b.js("return document.getElementById('hint').textContent")
         if "new game" not in hint:
             raise Failure(f"farewell: the page does not offer a new game ({hint!r})")
-        # A modifier alone does not end it; a key starts a new game at the title page.
+        # A modifier alone does not end it; a key starts a new game at the title page. A key that
+        # ends it does so while the page handles the key, so the check follows the handling.
+        taken = b.key_downs()
         b.key("Shift", "ShiftLeft", 16)
-        time.sleep(0.2)
-        if b.js("return window.crosswordPicture.height") != 400:
+        b.wait_for(lambda: b.key_downs() > taken, "the page to take Shift")
+        if b.js("return window.crosswordPicture.height") != 400 or "new game" not in b.js(
+                "return document.getElementById('hint').textContent"):
             raise Failure("farewell: Shift alone ended the farewell screen")
         b.key("x", "KeyX", 88, text="x")
         folder, _, _ = self.run_replay("new-game", ["shot:title"])
@@ -236,9 +242,14 @@ class Test:
             os.remove(os.path.join(self.downloads, leftover))
         self.browser.driver.find_element("id", "export").click()
         path = os.path.join(self.downloads, SAVE_NAME)
-        self.browser.wait_for(lambda: os.path.exists(path) and not os.path.exists(path + ".crdownload"),
-                              f"{name}: the exported file")
-        time.sleep(0.1)
+
+        # Chromium downloads into a .crdownload file and renames it when it is whole; the file of
+        # the final name may be there before, empty, to hold the name.
+        def downloaded():
+            names = os.listdir(self.downloads)
+            return (SAVE_NAME in names and not any(n.endswith(".crdownload") for n in names)
+                    and os.path.getsize(path) > 0)
+        self.browser.wait_for(downloaded, f"{name}: the exported file")
         return open(path, "rb").read()
 
     def import_file(self, file_name, data, answer=None):
@@ -314,14 +325,21 @@ class Test:
         # With no key waiting the page has no timer and no animation frame pending, on every
         # screen; a page that polls wakes many times a second.
         b = self.browser
-        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
         steps = [("title", None), ("continue-prompt", "Space"), ("board", "C"), ("solution", "\\"),
                  ("board-again", "x"), ("save-prompt", "Esc"), ("farewell", "n")]
+        # The replay's pictures of each screen; the last screen ends the game, final.png.
+        tokens = ["shot:title"] + [t for screen, token in steps[1:] for t in (token, "shot:" + screen)]
+        folder, _, _ = self.run_replay("rest", tokens, self.saved["play"])
+        pictures = {screen: os.path.join(folder, screen + ".png") for screen, _ in steps}
+        pictures[steps[-1][0]] = os.path.join(folder, "final.png")
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
         for screen, token in steps:
             if token is not None:
                 self.type_token(token, US)
-            time.sleep(0.3)
+            # The screen is whole once the page shows the replay's picture of it.
+            self.expect_picture(f"rest-{screen}", pictures[screen])
             before = b.wakes()
+            # That nothing wakes the page is seen only over a time: a fixed wait by nature.
             time.sleep(REST_SECONDS)
             woken = b.wakes() - before
             if woken:
@@ -347,7 +365,6 @@ class Test:
     def leave_warning(self):
         # The page's beforeunload handler decides whether the browser asks before leaving.
         b = self.browser
-        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
         asks = "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e); return e.defaultPrevented;"
         steps = [  # tokens typed, then whether leaving asks
             ("Space", False),  # the stored game's letters shown, nothing typed
@@ -357,10 +374,18 @@ class Test:
             ("Esc", True),  # the Save prompt: not saved yet
             ("Y", False),  # saved
         ]
-        for token, expected in steps:
+        # The page tells whether leaving asks as it shows the picture of the key's end, so the
+        # check follows the replay's picture of each step.
+        tokens = [t for i, (token, _) in enumerate(steps) for t in (token, f"shot:{i}")]
+        folder, _, _ = self.run_replay("leave", tokens, self.saved["play"])
+        # The last step ends the game: its picture is final.png.
+        pictures = [os.path.join(folder, f"{i}.png") for i in range(len(steps) - 1)] + [os.path.join(folder, "final.png")]
+        self.fresh_page(base64.b64encode(self.saved["play"]).decode())
+        for i, (token, expected) in enumerate(steps):
+            taken = b.key_downs()
             self.type_token(token, US)
-            b.wait_for(lambda: b.js("return window.crosswordTiming.lastKeyDown !== null"), "the key")
-            time.sleep(0.15)
+            b.wait_for(lambda: b.key_downs() > taken, f"the page to take {token}")
+            self.expect_picture(f"leave-{i}", pictures[i])
             if b.js(asks) != expected:
                 raise Failure(f"leave: after {token} leaving {'does not ask' if expected else 'asks'}")
         # The next game begins without the last one's message; after N at its Save prompt the
@@ -382,8 +407,7 @@ class Test:
         b = self.browser
         self.fresh_page()
         for width, height in [(1400, 1100), (2200, 1500), (700, 560), (420, 380)]:
-            b.driver.set_window_size(width, height)
-            time.sleep(0.2)
+            b.resize_window(width, height)
             stage_w, stage_h, ratio, css_w, css_h = b.js(
                 "const s = document.getElementById('stage'), c = document.getElementById('screen');"
                 "return [s.clientWidth, s.clientHeight, window.devicePixelRatio, c.clientWidth, c.clientHeight];")
@@ -392,13 +416,12 @@ class Test:
             got = (round(css_w * ratio), round(css_h * ratio))
             if abs(got[0] - want[0]) > 1 or abs(got[1] - want[1]) > 1:
                 raise Failure(f"scale: in a {stage_w}x{stage_h} area the picture is {got}, not {want}")
-        b.driver.set_window_size(1400, 1100)
-        # The browser's zoom (more device pixels to a CSS pixel) enlarges the picture.
+        b.resize_window(1400, 1100)
+        # The browser's zoom (more device pixels to a CSS pixel, and so fewer CSS pixels across
+        # the same window) enlarges the picture.
         widths = []
         for ratio in (1, 1.75):
-            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                     {"width": 1000, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
-            time.sleep(0.2)
+            b.emulate_screen(round(1000 / ratio), round(800 / ratio), ratio)
             widths.append(b.js("return document.getElementById('screen').getBoundingClientRect().width * devicePixelRatio"))
         if widths[1] <= widths[0]:
             raise Failure(f"scale: zoomed to 175 % the picture is {widths[1]:.0f} device pixels wide, not more than {widths[0]:.0f}")
@@ -407,9 +430,7 @@ class Test:
                 "Export downloads the new one as a file.")
         b.js("document.getElementById('message').textContent = arguments[0]", long)
         for width, height, mobile in [(800, 600, False), (360, 640, True)]:
-            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
-            time.sleep(0.2)
+            b.emulate_screen(width, height, 1, mobile)
             box, cut, picture = b.js(
                 "const m = document.getElementById('message'), r = m.getBoundingClientRect();"
                 "const c = document.getElementById('screen').getBoundingClientRect();"
