@@ -16,6 +16,7 @@ replay=$(realpath "$2")
 
 # Hang guards: what is awaited comes in well under a second on an idle machine.
 readonly WINDOW_TIMEOUT=20
+readonly PICTURE_TIMEOUT=20
 readonly END_TIMEOUT=10
 readonly COPY_TIMEOUT=10
 readonly TITLE='^DAVENFOLD Crossword$'
@@ -52,7 +53,10 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
-start_private_xvfb "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
+# Room for the window at twice the picture's size, where the farewell's text screen scales back
+# to the replay's picture exactly (at 640x480 its 400 rows are drawn smoothed into 480).
+xvfb_screen=1920x1440x24 start_private_xvfb "$work"
 DISPLAY=$xvfb_display
 export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME
@@ -73,31 +77,23 @@ start() { # start DIR [ENV=VALUE...] -- [ARG...]
   started+=("$pid")
 }
 
-# Whether PID runs: an ended program is a zombie until it is waited for.
-running() {
-  local state
-  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
-  [ -n "$state" ] && [ "$state" != "Z" ]
-}
-
-# The game window of PID, once it shows; sets `window`.
+# The game window of PID, once it shows; sets `window`, and `game_pid` for the pictures' waits.
 await_window() { # await_window NAME PID
   window=""
-  local deadline=$((SECONDS + WINDOW_TIMEOUT))
-  while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
-    running "$2" || fail "$1: the game ended instead of showing its window ($(cat "$work"/*/stderr 2>/dev/null | tail -n 3))"
-    window=$(xdotool search --onlyvisible --pid "$2" --name "$TITLE" 2>/dev/null | head -n1) || true
-    [ -n "$window" ] || sleep 0.05
-  done
-  [ -n "$window" ] || fail "$1: no window appeared"
+  game_pid=$2
+  wait_until "$WINDOW_TIMEOUT" "$1: no window appeared" window_shown "$1" "$2"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
+window_shown() { # window_shown NAME PID
+  running "$2" || fail "$1: the game ended instead of showing its window ($(cat "$work"/*/stderr 2>/dev/null | tail -n 3))"
+  window=$(xdotool search --onlyvisible --pid "$2" --name "$TITLE" 2>/dev/null | head -n1) || true
+  [ -n "$window" ]
 }
 
 # Waits for PID to end and checks its exit status.
 await_end() { # await_end NAME PID [STATUS]
-  local deadline=$((SECONDS + END_TIMEOUT)) status
-  while running "$2" && [ "$SECONDS" -le "$deadline" ]; do sleep 0.02; done
-  running "$2" && fail "$1: the program is still running after $END_TIMEOUT s"
+  local status
+  wait_until "$END_TIMEOUT" "$1: the program is still running" ended "$2"
   set +e
   wait "$2"
   status=$?
@@ -105,31 +101,29 @@ await_end() { # await_end NAME PID [STATUS]
   [ "$status" -eq "${3:-0}" ] || fail "$1: exit status $status, not ${3:-0}"
 }
 
-# Whether a window whose title starts with TITLE is on the screen. The tree is read whole first:
-# grep -q ending early would make the pipe fail.
-on_screen() { # on_screen TITLE
-  local tree
-  tree=$(xwininfo -root -tree)
-  grep -q "\"$1" <<<"$tree"
-}
-
+# Waits for a dialog whose title starts with TITLE; under a window manager, until it also has
+# the keyboard, so that a key typed next reaches it.
 await_dialog() { # await_dialog NAME TITLE PID
-  local deadline=$((SECONDS + WINDOW_TIMEOUT))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    on_screen "$2" && return 0
-    running "$3" || fail "$1: the program ended instead of showing \"$2\""
-    sleep 0.05
-  done
-  fail "$1: no dialog \"$2\" ($(xwininfo -root -tree | grep -o "\"Crossword[^\"]*\"" | head -n 3))"
+  poll_until "$WINDOW_TIMEOUT" dialog_up "$1" "$2" "$3" ||
+    fail "$1: no dialog \"$2\" ($(xwininfo -root -tree | grep -o "\"Crossword[^\"]*\"" | head -n 3))"
+}
+dialog_up() { # dialog_up NAME TITLE PID
+  running "$3" || fail "$1: the program ended instead of showing \"$2\""
+  if [ -n "$wm_pid" ]; then active_window_named "$2"; else on_screen "$2"; fi
 }
 
 await_file() { # await_file NAME PATH
-  local deadline=$((SECONDS + COPY_TIMEOUT))
-  while [ ! -e "$2" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-  [ -e "$2" ] || fail "$1: no $2"
+  wait_until "$COPY_TIMEOUT" "$1: no $2" test -e "$2"
 }
 
 game_windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
+not_on_screen() { ! on_screen "$1"; }
+# Whether no more than one of PIDs runs.
+at_most_one_runs() { # at_most_one_runs PID...
+  local p alive=0
+  for p in "$@"; do running "$p" && alive=$((alive + 1)); done
+  [ "$alive" -le 1 ]
+}
 
 # Every process below PID, from the kernel's parent links.
 descendants() { # descendants PID
@@ -152,18 +146,24 @@ replay_save() { # replay_save NAME FROM KEY...
   echo "$dir/ruzud7.sav"
 }
 
-# Keys, with time for the game to take each.
-keys() { # keys KEY...
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-}
-
 expected_qw=$(replay_save qw "" q Right w)
 expected_cat=$(replay_save cat "" c a t)
 expected_dog=$(replay_save dog "" d o g)
+
+# The replay's pictures of what the cases type, each key awaited in its picture: a fresh game
+# (q Right w, q and the Save prompt, or q w); the game of expected_qw continued and saved; the game of
+# expected_cat continued, typed at with x or q and saved.
+fresh="$work/pictures-fresh"
+replay_pictures "$fresh" "" shot:title Space shot:board q shot:q Right w shot:qw
+replay_pictures "$fresh-save" "" shot:title Space shot:board q shot:q Esc shot:save-prompt
+replay_pictures "$work/pictures-blocked" "" shot:title Space shot:board q shot:q w shot:w
+replay_pictures "$work/pictures-qw" "$expected_qw" shot:title Space shot:prompt C shot:board Esc shot:save-prompt Y
+replay_pictures "$work/pictures-cat" "$expected_cat" shot:title Space shot:prompt C shot:board x shot:x Esc shot:save-prompt Y
+replay_pictures "$work/pictures-cat-q" "$expected_cat" shot:title Space shot:prompt C shot:board q shot:q Esc shot:save-prompt
+# Waits for the title page of the game in `window`.
+await_title() { # await_title NAME
+  await_picture "$1-title" "$fresh/title.png"
+}
 
 # --- Without a window manager nothing raises a window: the second start says in a dialog that
 # the game is already open, and ends with status 0 once it is answered. ---
@@ -198,7 +198,8 @@ start "$dir" --
 first=$pid
 await_window "first" "$first"
 first_window=$window
-keys space q Right w
+await_title two
+type_keys two "$fresh" "space>board" q Right "w>qw"
 await_file "first's copy" "$dir/ruzud7.sav.unsaved"
 cmp -s "$dir/ruzud7.sav.unsaved" "$expected_qw" || fail "the first's copy does not hold its letters"
 cp "$dir/ruzud7.sav.unsaved" "$work/two-copy.before"
@@ -211,13 +212,8 @@ await_end "second start" "$second" 0
 echo "  the second start ended with status 0 after $((($(date +%s%N) - start_ns) / 1000000)) ms"
 grep -q "already open" "$dir/stderr" || fail "second start: stderr says $(cat "$dir/stderr")"
 [ "$(game_windows)" -eq 1 ] || fail "second start: $(game_windows) game windows"
-active=""
-for _ in $(seq 100); do
-  active=$(xdotool getactivewindow 2>/dev/null) || true
-  [ "$active" = "$first_window" ] && break
-  sleep 0.05
-done
-[ "$active" = "$first_window" ] || fail "second start: the active window is $active, not the first game's $first_window"
+first_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$first_window" ]; }
+wait_until "$WINDOW_TIMEOUT" "second start: the active window is $(xdotool getactivewindow 2>/dev/null), not the first game's $first_window" first_active
 echo "  one game window, the first, which is the active window again"
 set +e
 (cd "$dir" && "$replay" --out "$work/two-replay" Space x Esc Y >/dev/null 2>"$work/two-replay.err")
@@ -237,7 +233,8 @@ third=$pid
 await_dialog "the next start ($dir/stderr)" "Crossword: restore the letters not saved?" "$third"
 xdotool key Return
 await_window "the next start" "$third"
-keys space Escape y space
+await_title next
+type_keys next "$work/pictures-qw" "space>board" "Escape>save-prompt" "y>final" space
 await_end "the next start" "$third" 0
 cmp -s "$dir/ruzud7.sav" "$expected_qw" || fail "Restore did not give the first's letters exactly"
 [ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "the copy is still there after the save"
@@ -252,11 +249,12 @@ expected_mine=$(replay_save changed-mine "$expected_cat" C x)
 start "$dir" --
 game=$pid
 await_window "changed" "$game"
-keys space c x
+await_title changed
+type_keys changed "$work/pictures-cat" "space>prompt" "c>board" "x>x"
 # Another game saves meanwhile, as a save does: a new file renamed into place.
 cp "$expected_dog" "$dir/.other.tmp"
 mv "$dir/.other.tmp" "$dir/ruzud7.sav"
-keys Escape y
+type_keys changed "$work/pictures-cat" "Escape>save-prompt" y
 await_dialog "changed" "Crossword: the saved game was changed" "$game"
 grep -q "was changed by another program" "$dir/stderr" && fail "changed: told as not saved before an answer"
 xdotool key Return
@@ -286,29 +284,34 @@ to_dialog() { # to_dialog KIND DIR
     restore) await_dialog "$kind" "Crossword: restore the letters not saved?" "$pid" ;;
     unreadable)
       await_window "$kind" "$pid"
-      keys space
+      await_title "$kind"
+      xdotool key space
       await_dialog "$kind" "Crossword: the saved game cannot be read" "$pid"
       ;;
     damaged-kept) await_dialog "$kind" "Crossword: the letters kept are damaged" "$pid" ;;
     replace)
       await_window "$kind" "$pid"
-      keys space
+      await_title "$kind"
+      xdotool key space
       await_dialog "$kind" "Crossword: the saved game cannot be read" "$pid"
       xdotool key Return
       await_window "$kind" "$pid"
-      keys q Escape y
+      await_picture "$kind-board" "$fresh-save/board.png"
+      type_keys "$kind" "$fresh-save" "q>q" "Escape>save-prompt" y
       await_dialog "$kind" "Crossword: replace the saved game?" "$pid"
       ;;
     failed-save)
       await_window "$kind" "$pid"
-      keys space c q Escape y
+      await_title "$kind"
+      type_keys "$kind" "$work/pictures-cat-q" "space>prompt" "c>board" "q>q" "Escape>save-prompt" y
       await_dialog "$kind" "Crossword: the game was not saved" "$pid"
       ;;
     changed)
       await_window "$kind" "$pid"
-      keys space c q
+      await_title "$kind"
+      type_keys "$kind" "$work/pictures-cat-q" "space>prompt" "c>board" "q>q"
       cp "$expected_dog" "$dir/ruzud7.sav"
-      keys Escape y
+      type_keys "$kind" "$work/pictures-cat-q" "Escape>save-prompt" y
       await_dialog "$kind" "Crossword: the saved game was changed" "$pid"
       ;;
   esac
@@ -322,13 +325,10 @@ for kind in restore unreadable damaged-kept replace failed-save changed; do
   [ "${#tree[@]}" -ge 1 ] || fail "kill -9 at $kind: no process shows the dialog"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
-  deadline=$((SECONDS + END_TIMEOUT))
   for child in "${tree[@]}"; do
-    while running "$child" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
-    running "$child" && fail "kill -9 at $kind: process $child of the game is still running"
+    wait_until "$END_TIMEOUT" "kill -9 at $kind: process $child of the game is still running" ended "$child"
   done
-  while on_screen "Crossword: " && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
-  on_screen "Crossword: " && fail "kill -9 at $kind: the dialog is still on the screen"
+  wait_until "$END_TIMEOUT" "kill -9 at $kind: the dialog is still on the screen" not_on_screen "Crossword: "
   [ "$(game_windows)" -eq 0 ] || fail "kill -9 at $kind: a game window is still on the screen"
   echo "  kill -9 at the $kind dialog ($dialogs): its ${#tree[@]} process(es) and the dialog went with the game"
 done
@@ -346,12 +346,14 @@ grep -q "damaged and could not be removed" "$dir/stderr" || fail "copy blocked: 
 grep -q "were removed" "$dir/stderr" && fail "copy blocked: told as removed"
 xdotool key Return
 await_window "copy blocked" "$game"
-keys space q
+await_title "copy-blocked"
+type_keys copy-blocked "$work/pictures-blocked" "space>board" "q>q"
 await_dialog "copy blocked" "Crossword: the letters typed are not kept" "$game"
 xdotool key Return
 await_window "copy blocked" "$game"
-keys w
-# The copy is due 2 s after this change; a second dialog would come then.
+type_keys copy-blocked "$work/pictures-blocked" "w>w"
+# The copy is due 2 s after this change; a second dialog would come then. That none comes is
+# seen only over a time: a fixed wait by nature.
 sleep 3
 on_screen "Crossword: the letters typed" && fail "copy blocked: told a second time"
 [ "$(grep -c "could not keep the unsaved letters" "$dir/stderr")" -eq 1 ] || fail "copy blocked: stderr: $(cat "$dir/stderr")"
@@ -374,13 +376,7 @@ for round in $(seq "$MENU_ROUNDS"); do
     pids+=("$pid")
   done
   # All but one hand over; the one that plays asks about the copy it moved.
-  deadline=$((SECONDS + WINDOW_TIMEOUT))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    alive=0
-    for p in "${pids[@]}"; do running "$p" && alive=$((alive + 1)); done
-    [ "$alive" -le 1 ] && break
-    sleep 0.05
-  done
+  poll_until "$WINDOW_TIMEOUT" at_most_one_runs "${pids[@]}" || true
   player=""
   for p in "${pids[@]}"; do
     if running "$p"; then
@@ -414,7 +410,8 @@ ln -s ../synced/ruzud7.sav "$dir/ruzud7.sav"
 start "$dir" --
 game=$pid
 await_window "link" "$game"
-keys space c x Escape y space
+await_title link
+type_keys link "$work/pictures-cat" "space>prompt" "c>board" "x>x" "Escape>save-prompt" "y>final" space
 await_end "link" "$game" 0
 if [ ! -L "$dir/ruzud7.sav" ] || [ "$(readlink "$dir/ruzud7.sav")" != "../synced/ruzud7.sav" ]; then
   fail "link: the link was not kept"
@@ -435,11 +432,13 @@ fi
 start "$dir" --
 game=$pid
 await_window "link unwritable" "$game"
-keys space
+await_title link-unwritable
+xdotool key space
 await_dialog "link unwritable" "Crossword: the saved game cannot be read" "$game"
 xdotool key Return
 await_window "link unwritable" "$game"
-keys q Escape y
+await_picture link-unwritable-board "$fresh-save/board.png"
+type_keys link-unwritable "$fresh-save" "q>q" "Escape>save-prompt" y
 await_dialog "link unwritable" "Crossword: replace the saved game?" "$game"
 xdotool key Return
 await_dialog "link unwritable" "Crossword: the game was not saved" "$game"
