@@ -17,6 +17,7 @@ set -euo pipefail
 crossword=$(realpath "$1")
 replay=$(realpath "$2")
 readonly MESSAGE_TIMEOUT=20
+readonly PICTURE_TIMEOUT=20
 
 fail() {
   echo "FAIL: $*" >&2
@@ -24,7 +25,7 @@ fail() {
 }
 
 for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher openbox:openbox zenity:zenity xprop:x11-utils \
-  xwininfo:x11-utils dbus-daemon:dbus-daemon; do
+  xwininfo:x11-utils dbus-daemon:dbus-daemon import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || fail "sd_generic is missing: install speech-dispatcher"
@@ -52,7 +53,10 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
-start_private_xvfb "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
+# Room for the window at twice the picture's size, where the farewell's text screen scales back
+# to the replay's picture exactly.
+xvfb_screen=1920x1440x24 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -79,14 +83,13 @@ if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
   XDG_RUNTIME_DIR="$work/runtime" speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 \
     >"$work/server.out" 2>&1 &
   server_pid=$!
-  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+  poll_until 10 test -S "$work/speechd.sock" || true
 fi
 if [ ! -S "$work/speechd.sock" ]; then
   [ -z "$server_pid" ] || echo "speech-dispatcher does not run here ($(tail -n 1 "$work/server.out")); a fake server takes its place"
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/fake_speechd.py" "$work/speechd.sock" "$log" &
   server_pid=$!
-  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
-  [ -S "$work/speechd.sock" ] || fail "the fake speech server did not start"
+  wait_until 10 "the fake speech server did not start" test -S "$work/speechd.sock"
   echo "speech server: the fake"
 else
   echo "speech server: a private speech-dispatcher"
@@ -118,13 +121,13 @@ window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '
   fail "no window: $(cat "$work/game.err")"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
+# Whether the server has queued more than N messages.
+said_more_than() { [ "$(spoken | wc -l)" -gt "$1" ]; }
+
 # Waits until the server has queued the first N expected messages, then compares them.
 expect_messages() {
-  local count=$1 _
-  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
-    [ "$(spoken | wc -l)" -ge "$count" ] && break
-    sleep 0.1
-  done
+  local count=$1
+  poll_until "$MESSAGE_TIMEOUT" said_more_than $((count - 1)) || true
   if ! diff <(head -n "$count" "$work/expected.txt") <(spoken) >"$work/diff"; then
     fail "after $2 the spoken words differ from crossword-replay's:"$'\n'"$(cat "$work/diff")"
   fi
@@ -144,9 +147,9 @@ echo "speech: $(spoken | wc -l) messages as crossword-replay says them"
 
 # On the farewell screen a speech key says it again instead of closing the window.
 xdotool key F2
-for _ in $(seq 50); do [ "$(spoken | wc -l)" -gt "$(wc -l <"$work/expected.txt")" ] && break; sleep 0.1; done
+poll_until 5 said_more_than "$(wc -l <"$work/expected.txt")" || true
 [ "$(spoken | tail -n 1)" = "$(tail -n 1 "$work/expected.txt")" ] || fail "F2 did not repeat the farewell screen"
-kill -0 "$game_pid" 2>/dev/null || fail "F2 closed the farewell screen"
+running "$game_pid" || fail "F2 closed the farewell screen"
 xdotool key space
 timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the window did not close after the farewell"
 wait "$game_pid" || fail "the game ended with status $?"
@@ -168,11 +171,12 @@ second_start() { # starts a second game with --speak on the first's folder, in t
   second_pid=$!
 }
 await_said() { # waits until the server has queued a message that begins with TEXT
-  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
-    spoken | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "second start: \"$1\" was not said: $(cat "$dir/second.err")"
+  poll_until "$MESSAGE_TIMEOUT" said "$1" || fail "second start: \"$1\" was not said: $(cat "$dir/second.err")"
+}
+said() { # said TEXT: whether a message holding TEXT was queued (the log is read whole first)
+  local all
+  all=$(spoken)
+  grep -qF -- "$1" <<<"$all"
 }
 second_start
 await_said "Dialog: Crossword: the game is already open. The game is already open in another window"
@@ -202,8 +206,7 @@ echo "second start with a window manager: said that the running window is brough
 # zenity and the reading of zenity's dialog.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
 bus_pid=$!
-for _ in $(seq 100); do [ -s "$work/bus-address" ] && break; sleep 0.1; done
-[ -s "$work/bus-address" ] || fail "the private session bus did not start: $(cat "$work/bus.log")"
+poll_until 10 has_line "$work/bus-address" || fail "the private session bus did not start: $(cat "$work/bus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 "$ATSPI_LAUNCHER" --launch-immediately >"$work/atspi.log" 2>&1 &
@@ -214,6 +217,7 @@ accessible_dialog() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py" zenity 2>/dev/null |
     sed 's/^ *//' | grep -E '^(dialog|label|push button): ' || true
 }
+read_as_expected() { [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$1")" ]; }
 expected_accessible_dialog() {
   printf '%s\n' "dialog: $title" \
     "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended, or quit and lose this game's letters." \
@@ -225,6 +229,14 @@ dialog_words() { # the words of the dialog over DIR for the keys KEYS
     " Buttons: Try again, Quit without saving. $2 F2 says this again."
 }
 said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
+said_dialog_more_than() { [ "$(said_dialog)" -gt "$1" ]; }
+said_last() { [ "$(spoken | tail -n 1)" = "$1" ]; }
+# The replay's pictures of the keys typed before the dialog, each key typed once the one before
+# has been drawn.
+pictures="$work/dialog-replay"
+mkdir -p "$pictures"
+{ head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$pictures/start.sav"
+replay_pictures "$pictures" "$pictures/start.sav" shot:title Space shot:board q shot:letter Esc shot:save-prompt
 sdl_keys="Enter: Try again. Escape: Quit without saving."
 zenity_keys="Alt+T: Try again. Alt+Q: Quit without saving."
 zenity_keys+=" Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
@@ -242,44 +254,33 @@ for dialogs in sdl zenity; do
   window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
     fail "$dialogs: no window: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-  for key in space q Escape y; do
-    xdotool key "$key"
-    sleep 0.3
-  done
+  await_picture "$dialogs-title" "$pictures/title.png"
+  type_keys "$dialogs" "$pictures" "space>board" "q>letter" "Escape>save-prompt" y
   # xdotool's search gives up on a window that goes while it looks; the server's tree does not.
-  box=""
-  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do
-    box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\".*/\1/p" | head -n1)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "$dialogs: no dialog: $(cat "$dir/err")"
-  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do [ "$(said_dialog)" -gt "$before" ] && break; sleep 0.1; done
+  poll_until "$MESSAGE_TIMEOUT" on_screen "$title" || fail "$dialogs: no dialog: $(cat "$dir/err")"
+  box=$(window_named "$title")
+  poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
   if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
   [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
     fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$(dialog_words "$dir" "$keys")"
   grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
     fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
-  sleep 0.3
+  wait_until "$MESSAGE_TIMEOUT" "$dialogs: the dialog does not get the keyboard" active_window_named "$title"
   if [ "$dialogs" = zenity ]; then
-    for _ in $(seq 50); do
-      [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$dir")" ] && break
-      sleep 0.2
-    done
+    poll_until "$MESSAGE_TIMEOUT" read_as_expected "$dir" || true
     [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$dir")" ] ||
       fail "zenity: a screen reader gets"$'\n'"$(accessible_dialog)"$'\n'"instead of"$'\n'"$(expected_accessible_dialog "$dir")"
     echo "failed save (zenity): read through AT-SPI with its title, text and buttons, the focus on Try again"
   fi
   xdotool key F2
-  for _ in $(seq 50); do [ "$(said_dialog)" -gt $((before + 1)) ] && break; sleep 0.1; done
+  poll_until 5 said_dialog_more_than $((before + 1)) || true
   [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
   # Quit without saving, by the keys the words gave.
   if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.
   farewell=$(tail -n 1 "$work/expected.txt")
-  for _ in $(seq $((MESSAGE_TIMEOUT * 10))); do [ "$(spoken | tail -n 1)" = "$farewell" ] && break; sleep 0.1; done
-  [ "$(spoken | tail -n 1)" = "$farewell" ] || fail "$dialogs: no farewell after Quit without saving"
+  wait_until "$MESSAGE_TIMEOUT" "$dialogs: no farewell after Quit without saving" said_last "$farewell"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key space
   timeout 10 tail --pid="$game_pid" -f /dev/null || fail "$dialogs: the game did not end after the farewell"
@@ -298,7 +299,10 @@ wm_pid=""
 game_pid=$!
 window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
   fail "no window without speech-dispatcher: $(cat "$work/quiet.err")"
-for key in x Escape n space; do xdotool key "$key"; sleep 0.3; done
+pictures="$work/quiet-replay"
+replay_pictures "$pictures" "" shot:title x shot:board Esc shot:save-prompt n
+await_picture quiet-title "$pictures/title.png"
+type_keys quiet "$pictures" "x>board" "Escape>save-prompt" "n>final" space
 timeout 10 tail --pid="$game_pid" -f /dev/null || fail "without speech-dispatcher the game did not play to its end"
 wait "$game_pid" || fail "without speech-dispatcher the game ended with status $?"
 game_pid=""
