@@ -125,6 +125,12 @@ class Browser:
         """How many trusted key presses (and taps) the page has taken so far."""
         return self.js("return window.crosswordTiming.keyDowns")
 
+    def after_frames(self):
+        """Returns once the page has drawn two frames: what a layout set off (a ResizeObserver's
+        callback, a second layout) has run by then."""
+        self.driver.execute_async_script("const done = arguments[arguments.length - 1];"
+                                         "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+
     def resize_window(self, width, height):
         """Gives the browser's window a new size and waits until the page's resize handlers
         have laid it out for the new viewport."""
@@ -134,6 +140,7 @@ class Browser:
         if (after["width"], after["height"]) != (before["width"], before["height"]):
             self.wait_for(lambda: self.js("return window.crosswordTiming.resizes") > resizes,
                           f"the page laid out for a {width}x{height} window")
+            self.after_frames()
 
     def emulate_screen(self, width, height, ratio, mobile=False):
         """A viewport of `width` x `height` CSS pixels with `ratio` device pixels to a CSS pixel,
@@ -148,6 +155,7 @@ class Browser:
         if before[:2] != [width, height]:
             self.wait_for(lambda: self.js("return window.crosswordTiming.resizes") > before[2],
                           f"the page laid out for a {width}x{height} viewport")
+            self.after_frames()
 
     # --- The page's state ---------------------------------------------------------------
     def canvas(self):

@@ -118,7 +118,7 @@ class TouchTest(Test):
     def tap_at(self, x, y, hold=0.0):
         self.touch("touchStart", x, y)
         if hold:
-            time.sleep(hold)
+            time.sleep(hold)  # how long the finger stays: part of the gesture
         self.touch("touchEnd", x, y)
 
     def centre(self, selector):
@@ -201,6 +201,7 @@ class TouchTest(Test):
         # About 500 ms, then about 30 a second: 1 + (1200 - 500) / 33, fewer on a busy machine.
         if not 5 <= presses <= 30:
             raise Failure(f"held arrow: {presses} presses in 1.2 s")
+        # That no press follows the release is seen only over a time: a fixed wait by nature.
         time.sleep(0.3)
         if b.js("return window.arrowPresses") != presses:
             raise Failure("held arrow: it went on repeating after it was let go")
@@ -213,10 +214,13 @@ class TouchTest(Test):
         self.fresh_page()
         self.tap_key("Space")
         for width, height, ratio in LAYOUTS:
-            # The device turns or changes: the page follows without a reload.
+            # The device turns or changes: the page follows without a reload, laying itself out
+            # on the resize event and after it.
+            resizes = b.js("return window.crosswordTiming.resizes")
             self.phone(width, height, ratio)
             b.wait_for(lambda: b.js("return [innerWidth, innerHeight]") == [width, height], f"the {width}x{height} screen")
-            time.sleep(0.25)
+            b.wait_for(lambda: b.js("return window.crosswordTiming.resizes") > resizes, f"the page laid out for {width}x{height}")
+            b.after_frames()
             boxes = b.js("""
                 const box = (e) => { const r = e.getBoundingClientRect();
                                      return [r.left, r.top, r.right, r.bottom, e.getAttribute('aria-label') || e.textContent]; };
@@ -255,9 +259,11 @@ class TouchTest(Test):
                                        ("cell", 4, 2, "Space"), "shot:closed", "\\", ("key", "Up", "Space"),
                                        "shot:closed-by-arrow", "\\"])
         folder, _, _ = self.run_replay("any-key-arrow", "Space \\ Space \\ Space \\ shot:solution".split())
+        # An arrow the game took would be drawn as the page handles it.
+        taken = b.key_downs()
         b.key("ArrowUp", "ArrowUp", 38)
         b.key("ArrowLeft", "ArrowLeft", 37)
-        time.sleep(0.3)
+        b.wait_for(lambda: b.key_downs() >= taken + 2, "the page to take the keyboard's arrows")
         self.expect_picture("any-key-keyboard-arrows", os.path.join(folder, "solution.png"))
         # On the board a touch arrow is an arrow.
         self.tap_key("Space")
@@ -328,6 +334,8 @@ class TouchTest(Test):
         if not found["backdrop"].startswith("rgba("):
             raise Failure(f"dialog: the page behind is not dimmed but covered ({found['backdrop']})")
         self.tap_key("Space")
+        # A disabled key gives the page no event to wait for: that the touch does nothing is seen
+        # over a time, a fixed wait by nature.
         time.sleep(0.2)
         if b.js("return document.getElementById('question').hidden || window.crosswordTiming.shown.length") != 0:
             raise Failure("dialog: a touch key reached the game, or closed the question")
@@ -460,13 +468,13 @@ class TouchTest(Test):
                 raise Failure("zoom: the enlarged grid covers the touch keys")
 
         def double_tap(row, column, expect_enlarged):
-            time.sleep(0.4)  # apart from the taps before
+            time.sleep(0.4)  # apart from the taps before: the gesture's own timing
             x, y = cell_point(row, column)
             left, top, width, height = b.js("const r = document.getElementById('screen').getBoundingClientRect();"
                                             "return [r.left, r.top, r.width, r.height];")
             for _ in range(2):
                 self.tap_at(left + x * width / 640, top + y * height / 480)
-                time.sleep(0.05)
+                time.sleep(0.05)  # between the taps of a double tap
             b.wait_for(lambda: (b.js("return document.getElementById('screen').style.transform") != "") == expect_enlarged,
                        "a double tap to " + ("enlarge the grid" if expect_enlarged else "give the picture back"))
 
@@ -490,8 +498,10 @@ class TouchTest(Test):
         d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(4)})
         for step in range(1, 25):
             d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": points(4 + 76 * step / 24)})
-            time.sleep(0.016)
+            time.sleep(0.016)  # a finger's move a frame
         d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        # A zoom that a pinch set off would still be settling: what the scale ends at is seen
+        # over a time.
         time.sleep(0.4)
         return self.browser.js("return visualViewport.scale")
 
@@ -581,12 +591,14 @@ class TouchTest(Test):
 
     def at_rest_with_keys(self):
         b = self.browser
+        folder, _, _ = self.run_replay("touch-rest", "shot:title Space shot:board".split())
         self.fresh_page()
         for screen, token in [("title", None), ("board", "Space")]:
             if token:
                 self.tap_key(token)
-            time.sleep(0.3)
+            self.expect_picture(f"touch-rest-{screen}", os.path.join(folder, screen + ".png"))
             before = b.wakes()
+            # That nothing wakes the page is seen only over a time: a fixed wait by nature.
             time.sleep(1.0)
             if b.wakes() != before:
                 raise Failure(f"rest: the touch page woke {b.wakes() - before} times on the {screen} screen")
@@ -642,9 +654,10 @@ class TouchTest(Test):
             b.driver.get(server.url)
             b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                        "the served page again")
+            typed, _, _ = self.run_replay("note-typed", "Space s h shot:typed".split())
             for token in "Space s h".split():
                 self.tap_key(token)
-            time.sleep(0.5)
+            self.expect_picture("note-typed", os.path.join(typed, "typed.png"))
             if b.js("return [window.persistAsked, !document.getElementById('note').hidden]") != [0, False]:
                 raise Failure("storage note: asked for or shown before the first save")
             self.tap_key("Esc")
@@ -672,7 +685,8 @@ class TouchTest(Test):
             for token in "Space c Esc y".split():
                 self.tap_key(token)
             b.wait_for(lambda: b.js("return window.persistAsked") == 1, "the save of the next visit")
-            time.sleep(0.3)
+            # The stand-in answers at once: whether the note shows is settled within the task
+            # that asked.
             if not b.js("return document.getElementById('note').hidden"):
                 raise Failure("storage note: shown again at the next visit")
         finally:
@@ -739,6 +753,8 @@ class TouchTest(Test):
             serve(os.path.join(builds, "2"), served)
             b.js("document.dispatchEvent(new Event('visibilitychange'))")
             b.wait_for(lambda: len(self.kept_versions()) == 2, "build 2 kept beside build 1", 20)
+            # The worker's word to the page comes in a message of its own: that no note follows is
+            # seen only over a time, a fixed wait by nature.
             time.sleep(0.5)
             if self.note_shown() is not None:
                 raise Failure("new version: the note shows on the board, in a game")

@@ -15,7 +15,6 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, BrowserFailed  # noqa: E402
@@ -72,12 +71,14 @@ class Test:
 
     def open(self):
         b = self.browser
-        for _ in range(100):
+
+        def loaded():
             try:
                 b.driver.get(self.url)
-                break
+                return True
             except Exception:  # the server is not listening yet
-                time.sleep(0.1)
+                return False
+        b.wait_for(loaded, "the page's server to answer")
         b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                    "the page to show its first picture")
 
@@ -175,8 +176,10 @@ class Test:
             raise Failure(f"a button without a name: {names}")
         # At a button a letter is not the game's; Escape gives the keys back to the picture.
         board = self.live()[0]
+        # A key the game took would change the words as the page handles it.
+        taken = b.key_downs()
         b.key("q", "KeyQ", 81, 0, text="q")
-        time.sleep(0.3)
+        b.wait_for(lambda: b.key_downs() > taken, "the page to take q")
         if self.live()[0] != board:
             raise Failure(f"a letter typed at a button reached the game: {self.live()[0]!r}")
         b.key("Escape", "Escape", 27)
