@@ -46,6 +46,20 @@ function serve(folder) {
 }
 
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+// How long a wait for something a tab does may take: a hang guard, not a measure.
+const kWaitTimeout = 20000;
+
+// Calls `check` every 50 ms until it gives a true value, and returns that value; fails naming
+// `what` (and what `describe` says of the last value) when `timeout` passes first.
+async function waitUntil(check, what, timeout = kWaitTimeout, describe = () => '') {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Failure(`timed out waiting for ${what}${describe()}`);
+    await sleep(50);
+  }
+}
 
 // What a tab shows: the notice and its button, the Restore question, the pictures drawn.
 function look(tab) {
@@ -69,17 +83,11 @@ function look(tab) {
   });
 }
 
-async function until(tab, test, what, timeout = 8000) {
-  const deadline = Date.now() + timeout;
+async function until(tab, test, what, timeout = kWaitTimeout) {
   let seen;
-  for (;;) {
-    seen = await look(tab);
-    if (test(seen)) return seen;
-    if (Date.now() > deadline) {
-      throw new Failure(`timed out waiting for ${what} (the tab shows ${JSON.stringify(seen)})`);
-    }
-    await sleep(50);
-  }
+  await waitUntil(async () => test(seen = await look(tab)), what, timeout,
+                  () => ` (the tab shows ${JSON.stringify(seen)})`);
+  return seen;
 }
 
 const playing = (seen) => seen.pictures > 0 && !seen.notice && seen.canvasShown && seen.importEnabled;
@@ -100,19 +108,21 @@ function pictureHash(tab) {
 }
 
 async function samePicture(tab, expected, what) {
-  const deadline = Date.now() + 5000;
-  while ((await pictureHash(tab)) !== expected) {
-    if (Date.now() > deadline) throw new Failure(what);
-    await sleep(50);
-  }
+  await waitUntil(async () => (await pictureHash(tab)) === expected, what);
 }
 
+// Presses each key once the tab has taken the one before and drawn what it led to: each key
+// typed here draws (the board, a letter).
 async function keys(tab, names) {
+  const counts = () => tab.evaluate(() => [window.crosswordTiming.keyDowns, window.crosswordTiming.shown.length]);
   for (const name of names) {
+    const [taken, drawn] = await counts();
     await tab.keyboard.press(name);
-    await sleep(30);
+    await waitUntil(async () => {
+      const [takenNow, drawnNow] = await counts();
+      return takenNow > taken && drawnNow > drawn;
+    }, `the tab to take and draw the key ${JSON.stringify(name)}`);
   }
-  await sleep(150);
 }
 
 const click = (tab, selector) => tab.evaluate((s) => document.querySelector(s).click(), selector);
@@ -140,12 +150,12 @@ async function oneWay(url, locks) {
     await until(a, playing, 'tab A to play again after a reload');
     await keys(a, [' ', 'c', 'a']);
     // The copy is written two seconds after the last change.
-    await sleep(2300);
-    if (await stored(a, kRecovery) === null) throw new Failure('tab A kept no copy of its letters');
+    await waitUntil(async () => await stored(a, kRecovery) !== null, 'tab A to keep a copy of its letters');
 
     // B opens while A plays: the notice, no picture, no question about A's live copy.
     const b = await open();
     await until(b, noticeShown, 'tab B to show "Play here"');
+    // That B does nothing more is seen only over a time: a fixed wait by nature.
     await sleep(500);
     const seenB = await look(b);
     if (!noticeShown(seenB) || seenB.pictures !== 0) {
