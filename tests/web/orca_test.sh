@@ -24,6 +24,7 @@ spoken() { # the messages speech-dispatcher queued, one a line, without Orca's S
 if [ "${1:-}" = inside ]; then
   # --- Inside the private D-Bus session. ---
   work=$2 page=$3 replay=$4
+  source "$(dirname "${BASH_SOURCE[0]}")/../../tools/waits.sh"
   pids=()
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
   # Everything the three programs keep goes into the work folder, the speech server's pid
@@ -44,14 +45,13 @@ AddVoice "en" "MALE1" "default"
 CONF
   speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
-  [ -S "$work/speechd.sock" ] || fail "speech-dispatcher did not start (install the Debian package speech-dispatcher): $(tail -n 1 "$work/server.out")"
+  poll_until 10 test -S "$work/speechd.sock" || fail "speech-dispatcher did not start (install the Debian package speech-dispatcher): $(tail -n 1 "$work/server.out")"
   export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 
   orca --replace >"$work/orca.out" 2>&1 &
   pids+=($!)
-  for _ in $(seq 150); do spoken | grep -q . && break; sleep 0.1; done
-  spoken | grep -q . || fail "Orca did not start (install the Debian packages orca and at-spi2-core): $(tail -n 1 "$work/orca.out")"
+  said_anything() { [ -n "$(spoken)" ]; }
+  poll_until 15 said_anything || fail "Orca did not start (install the Debian packages orca and at-spi2-core): $(tail -n 1 "$work/orca.out")"
 
   cat >"$work/profile/user.js" <<PREFS
 user_pref("browser.shell.checkDefaultBrowser", false);
@@ -71,18 +71,22 @@ PREFS
   # Waits until Orca has said `text` after the first `from` messages.
   await_words() {
     local text=$1 from=$2 after=$3
-    for _ in $(seq $((WORDS_TIMEOUT * 10))); do
-      spoken | tail -n +"$((from + 1))" | grep -qxF -- "$text" && return 0
-      sleep 0.1
-    done
+    poll_until "$WORDS_TIMEOUT" said_since "$from" "$text" && return 0
     echo "Orca said after $after:"
     spoken | tail -n +"$((from + 1))" | sed 's/^/  /'
     fail "after $after Orca did not say: $text"
   }
 
+  said_since() { # said_since FROM TEXT: whether a message after the first FROM is TEXT
+    local since
+    since=$(spoken | tail -n +"$(($1 + 1))")
+    grep -qxF -- "$2" <<<"$since"
+  }
+
   title=$(replay_words | tail -n 1)
   await_words "$title" 0 "the page opened"
   # Anything read aloud over the page would come now; the title's first line must be heard once.
+  # That nothing more is read is seen only over a time: a fixed wait by nature.
   sleep 2
   first=${title%%. *}.
   heard=$(spoken | grep -cF -- "$first" || true)
@@ -101,6 +105,8 @@ PREFS
       tokens+=("$token")
       await_words "$(replay_words "${tokens[@]}" | tail -n 1)" "$from" "${tokens[*]}"
     else
+      # Orca follows the focus through the accessibility bus in its own time and says nothing
+      # of it here (only the key's name): no event tells that it has, so a fixed margin.
       sleep 0.5
     fi
   done
