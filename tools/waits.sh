@@ -1,10 +1,11 @@
 # Waiting for an event instead of for a fixed time, for the test scripts: a window, a dialog, a
-# picture that changed, a line in a file, a process that ended. Sourced by tools/private_xvfb.sh,
-# and so by every script that starts a private X server.
+# line in a file, a process that ended (tests/e2e/window_pictures.sh waits for the window's
+# pictures). Sourced by tools/private_xvfb.sh, and so by every script that starts a private X
+# server.
 #
-# Each wait looks every `wait_interval` seconds (20 ms unless set) and gives up only after a hang
-# guard: the guard keeps a test that will never pass from hanging, it measures nothing, and it is
-# generous because a sanitizer build on a loaded machine is many times slower than a plain one.
+# Each wait looks every 20 ms and gives up only after a hang guard: the guard keeps a test that
+# will never pass from hanging, it measures nothing, and it is generous because a sanitizer
+# build on a loaded machine is many times slower than a plain one.
 
 # Current time in microseconds.
 wait_clock() {
@@ -12,8 +13,7 @@ wait_clock() {
 }
 
 # Runs COMMAND until it succeeds (status 0) or SECONDS (whole) have passed; the status says
-# which.
-# COMMAND runs in the caller's shell: it may set the caller's variables or call `fail` itself.
+# which. COMMAND runs in the caller's shell: it may set the caller's variables or call `fail`.
 #
 #   poll_until SECONDS COMMAND [ARG...]
 poll_until() {
@@ -22,7 +22,7 @@ poll_until() {
   deadline=$(($(wait_clock) + ${seconds%.*} * 1000000))
   until "$@"; do
     (($(wait_clock) < deadline)) || return 1
-    sleep "${wait_interval:-0.02}"
+    sleep 0.02
   done
 }
 
@@ -70,36 +70,9 @@ on_screen() { # on_screen TITLE
 # Whether the window whose name starts with TITLE is mapped and is the window manager's active
 # window, so that keys typed now and clicks on it reach it.
 active_window_named() { # active_window_named TITLE
-  local id
+  local id facts
   id=$(window_named "$1")
-  [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] &&
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
-# A window's picture as raw RGB bytes in FILE; fails while the window cannot be read.
-window_shot() { # window_shot WINDOW FILE
-  import -window "$1" -depth 8 "rgb:$2" 2>/dev/null && [ -s "$2" ]
-}
-
-# Waits until WINDOW's picture differs from the one in BEFORE (raw RGB bytes, as window_shot
-# writes) and has stopped changing (two shots alike), then leaves the new picture in BEFORE:
-# a key's whole effect is drawn, and the next wait starts from it. Calls the caller's `fail`
-# with MESSAGE when that does not happen within SECONDS.
-#
-#   await_picture_change SECONDS MESSAGE WINDOW BEFORE
-await_picture_change() {
-  local seconds=$1 message=$2 window=$3 before=$4
-  _picture_previous="$before.previous" _picture_current="$before.current"
-  rm -f "$_picture_previous"
-  wait_until "$seconds" "$message" _picture_changed_and_still "$window" "$before"
-  mv "$_picture_current" "$before"
-  rm -f "$_picture_previous"
-}
-_picture_changed_and_still() { # WINDOW BEFORE
-  window_shot "$1" "$_picture_current" || return 1
-  if ! cmp -s "$_picture_current" "$2" && [ -f "$_picture_previous" ] && cmp -s "$_picture_current" "$_picture_previous"; then
-    return 0
-  fi
-  mv "$_picture_current" "$_picture_previous"
-  return 1
+  [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || return 1
+  facts=$(xwininfo -id "$id" 2>/dev/null) || return 1
+  grep -q 'Map State: IsViewable' <<<"$facts"
 }

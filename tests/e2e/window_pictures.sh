@@ -6,6 +6,11 @@
 # window), `game_pid` (the game's process) and PICTURE_TIMEOUT (the hang guard, in seconds), and
 # may set `output` (where the pictures of a mismatch are left), and defines `fail`.
 
+# A window's picture as raw RGB bytes in FILE; fails while the window cannot be read.
+window_shot() { # window_shot WINDOW FILE
+  import -window "$1" -depth 8 "rgb:$2" 2>/dev/null && [ -s "$2" ]
+}
+
 # Where the window puts the picture: "WIDTHxHEIGHT+X+Y", as src/platform/sdl/window_layout.cpp
 # places it (whole scales where it fits, else as large as fits at 4:3).
 picture_area() { # picture_area WIDTH HEIGHT
