@@ -34,7 +34,7 @@ LoadedCell ReadCell(const std::string& line, int cell) {
 bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
 
 std::string Because(Game& game, const ProgressFile& progress, int failure) {
-  return std::string(FailureReason(failure, game.files.KindAt(progress.around.settings.progressPath))) + " (error " +
+  return std::string(FailureReason(failure, game.files.KindAt(progress.Path()))) + " (error " +
          std::to_string(failure) + ")";
 }
 
@@ -47,10 +47,8 @@ void Record(Game& game, int error) {
 // replaces it.
 void NoteUnreadable(Game& game, ProgressFile& progress, int failure) {
   progress.unreadable = failure;
-  Tell(progress.around,
-       "cannot read " + progress.around.settings.progressPath + ": " + Because(game, progress, failure));
-  if (progress.around.questions != nullptr)
-    progress.around.questions->ProgressUnreadable(progress.around.settings.progressPath, failure);
+  Tell(progress.around, "cannot read " + progress.Path() + ": " + Because(game, progress, failure));
+  if (progress.around.questions != nullptr) progress.around.questions->ProgressUnreadable(progress.Path(), failure);
 }
 
 void DrawLetterOfCell(Game& game, int cell) {
@@ -85,7 +83,7 @@ void Renew(Game& game) {
 void RestoreUnsavedLetters(Game& game, ProgressFile& progress, const SavedBoard& restored) {
   BoardState& b = game.board;
   InputFile file;
-  const int opened = game.files.OpenForReading(progress.around.settings.progressPath, file);
+  const int opened = game.files.OpenForReading(progress.Path(), file);
   decltype(BoardState::letters) none;
   none.fill(kEmptyCell);
   progress.unsaved.LettersSaved(none);
@@ -112,7 +110,7 @@ void ReadAndOfferProgress(Game& game, ProgressFile& progress) {
   BoardState& b = game.board;
   // From here on every failure is caught: its number goes to lastError and the run goes on.
   InputFile file;
-  const int opened = game.files.OpenForReading(progress.around.settings.progressPath, file);
+  const int opened = game.files.OpenForReading(progress.Path(), file);
   if (opened != file_error::kNone) {
     Record(game, opened);
     if (MeansUnreadable(opened)) NoteUnreadable(game, progress, opened);
@@ -200,7 +198,7 @@ void LoadProgress(Game& game, ProgressFile& progress) {
     ReadAndOfferProgress(game, progress);
     progress.unsaved.LettersSaved(game.board.letters);
   }
-  if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.around.settings.progressPath);
+  if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.Path());
 }
 
 void AskContinueOrRenew(Game& game, ProgressFile& progress) {
@@ -222,32 +220,26 @@ void AskContinueOrRenew(Game& game, ProgressFile& progress) {
 
 void SaveProgress(Game& game, ProgressFile& progress) {
   if (progress.unreadable != file_error::kNone &&
-      (progress.around.questions == nullptr ||
-       !progress.around.questions->ReplaceUnreadable(progress.around.settings.progressPath))) {
-    Tell(progress.around, "not saved: " + progress.around.settings.progressPath +
-                              " could not be read at the start and is kept as it is");
+      (progress.around.questions == nullptr || !progress.around.questions->ReplaceUnreadable(progress.Path()))) {
+    Tell(progress.around, "not saved: " + progress.Path() + " could not be read at the start and is kept as it is");
     return;
   }
   if (progress.around.watch != nullptr &&
-      progress.around.watch->BeforeReplacing(progress.around.settings.progressPath) == ChangedFileAnswer::kLeave) {
-    Tell(progress.around, "not saved: " + progress.around.settings.progressPath +
-                              " was changed by another program and is kept as it is");
+      progress.around.watch->BeforeReplacing(progress.Path()) == ChangedFileAnswer::kLeave) {
+    Tell(progress.around, "not saved: " + progress.Path() + " was changed by another program and is kept as it is");
     return;
   }
   for (;;) {
-    const int failure =
-        WriteProgressFile(game, progress.around.settings.progressPath, {game.board.letters, game.board.cursorCell});
+    const int failure = WriteProgressFile(game, progress.Path(), {game.board.letters, game.board.cursorCell});
     if (failure == file_error::kNone) {
       progress.unsaved.LettersSaved(game.board.letters);
-      if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.around.settings.progressPath);
+      if (progress.around.watch != nullptr) progress.around.watch->Seen(progress.Path());
       TellHappened(progress.around.observer, GameEvent::kSaved);
       return;
     }
-    Tell(progress.around,
-         "could not save " + progress.around.settings.progressPath + ": " + Because(game, progress, failure));
+    Tell(progress.around, "could not save " + progress.Path() + ": " + Because(game, progress, failure));
     if (progress.around.questions == nullptr ||
-        progress.around.questions->SaveFailed(progress.around.settings.progressPath, failure) !=
-            SaveFailureAnswer::kTryAgain) {
+        progress.around.questions->SaveFailed(progress.Path(), failure) != SaveFailureAnswer::kTryAgain) {
       return;
     }
   }

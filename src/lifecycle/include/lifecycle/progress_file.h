@@ -13,6 +13,8 @@ namespace crossword {
 // The progress file as one run keeps it, beside the game's state: where it is and whom it tells
 // (the host's), the recovery copy the letters move through, and what the start found there.
 struct ProgressFile {
+  const std::string& Path() const { return around.settings.progressPath; }
+
   const Surroundings& around;
   UnsavedLetters& unsaved;
   // The failure number of a progress file that was there at start-up but could not be read.

@@ -53,7 +53,6 @@ class UnsavedLetters {
   void LettersSaved(const decltype(BoardState::letters)& letters) { savedLetters_ = letters; }
   // A copy the player chose to restore, handed over once to the board that takes it.
   std::optional<SavedBoard> TakeRestoredBoard();
-  bool Restoring() const { return restoredBoard_.has_value(); }
 
  private:
   int RemoveCopy(Game& game);
