@@ -40,6 +40,14 @@ src/platform/web/web_keys.cpp @@ {"ArrowRight", ExtendedEvent(scan::kRight)}, @@
 src/platform/web/web_keys.cpp @@ {"Insert", ExtendedEvent(scan::kInsert)}, @@ {"Insert", ExtendedEvent(scan::kDelete)},
 src/platform/sdl/sdl_keys.cpp @@ {SDL_SCANCODE_DOWN, ExtendedEvent(scan::kDown)}, @@ {SDL_SCANCODE_DOWN, ExtendedEvent(scan::kUp)},
 src/platform/sdl/sdl_keys.cpp @@ {SDL_SCANCODE_KP_2, KeypadEvent('2')}, @@ {SDL_SCANCODE_KP_2, KeypadEvent('8')},
+src/platform/sdl/sdl_keys.cpp @@ {SDLK_ESCAPE, CharacterEvent(27)}, @@ {SDLK_ESCAPE, CharacterEvent(13)},
+src/platform/web/web_keys.cpp @@ {"Backspace", CharacterEvent(8)}, @@ {"Backspace", CharacterEvent(127)},
+src/platform/web/web_keys.cpp @@ kShiftTabScanCode = 15; @@ kShiftTabScanCode = 14;
+src/data/include/data/letter_glyphs.h @@ "br1r1u6r1ne6r2f4d2bl1bh6u6l1",     // K @@ "br1r1u6r1ne6r2f4d3bl1bh6u6l1",     // K
+src/data/include/data/letter_glyphs.h @@ "br2bu11u1r8d2g8d2r8u1",            // Z @@ "br2bu11u1r8d2g7d2r8u1",            // Z
+src/model/clue_panel.cpp @@ next > kClueCount ? 1 @@ next >= kClueCount ? 1
+src/model/cursor.cpp @@ at.row = (at.row + rowStep + kGridSize) % kGridSize; @@ at.row = (at.row + rowStep + kGridSize - 1) % kGridSize;
+src/machine/frame.cpp @@ (glyph[gy] & (0x80U >> gx)) @@ (glyph[gy] & (0x01U << gx))
 EOF
 )
 
