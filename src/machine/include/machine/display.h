@@ -139,9 +139,7 @@ class Display {
   // Every drawing operation ends here with the box of pixels it changed (empty: x1 > x2), which
   // goes into the changed region. The box travels in registers; operations made of several
   // parts grow it with Union or, across calls, in marked_ and end with Touch().
-  void Touch(const Rect& changed) {
-    changed_.Add(changed.x1, changed.y1, changed.x2, changed.y2);
-  }
+  void Touch(const Rect& changed) { changed_.Add(changed.x1, changed.y1, changed.x2, changed.y2); }
   void Touch() {
     Touch(marked_);
     marked_ = kNothingMarked;
