@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016  # the backquotes are the README's Markdown
 # What the README's key table says of a key, the game does: each claim below is a phrase of a
-# row of the table, with keys that crossword-replay presses and the picture they must lead to.
+# row of the table, with keys that crossword-replay presses and the picture they must lead to
+# (one this test makes, or a golden picture of tests/golden).
 #
-#   readme_keys_test.sh README CROSSWORD_REPLAY
+#   readme_keys_test.sh README CROSSWORD_REPLAY GOLDEN_DIR
 set -euo pipefail
-readme=$1 replay=$2
+readme=$1 replay=$2 golden=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"  # away from any saved game
@@ -19,9 +21,10 @@ backslash=$'\\'
 solution_row="\`$backslash\` or \`/\`"
 picture board
 picture solution "$backslash"
+picture typed S
 
 # claim ROW PHRASE SAME_AS TOKENS...: the row of the key table whose first cell is ROW says
-# PHRASE, and after TOKENS the screen is the picture SAME_AS.
+# PHRASE, and after TOKENS the screen is the picture SAME_AS, this test's or the golden one.
 status=0
 claim() {
   local row=$1 phrase=$2 expected=$3
@@ -32,11 +35,22 @@ claim() {
     return
   fi
   picture actual "$@"
-  if ! cmp -s actual.png "$expected.png"; then
+  local expected_file=$expected.png
+  [ -e "$expected_file" ] || expected_file=$golden/$expected.png
+  if ! cmp -s actual.png "$expected_file"; then
     echo "FAIL: the README says of $row \"$phrase\", but after $* the screen is not the $expected"
     status=1
   fi
 }
+claim '← ↑ ↓ →' 'the ends wrap around' board Up Down
+claim 'A–Z' 'upper or lower case' typed s
+claim 'Space' 'erase the letter in the cursor cell' board S Space
+claim '`+` / `-`' 'next / previous clue of the active direction' clues_paged_back + + + -
+claim '`+` / `-`' 'next / previous clue of the active direction' clues_down_paged ] + + +
+for key in '[' ']'; do
+  claim '`[` or `]`' 'switch the active direction between Across and Down' clues_down "$key"
+done
+claim 'Esc' 'you are asked whether to save (Y/N)' save_prompt S O Esc
 for key in A z Space Enter; do
   claim "$solution_row" 'a letter key, Space or Enter closes it (and is not typed)' board "$backslash" "$key"
 done
