@@ -48,6 +48,7 @@ src/data/include/data/letter_glyphs.h @@ "br2bu11u1r8d2g8d2r8u1",            // 
 src/model/clue_panel.cpp @@ next > kClueCount ? 1 @@ next >= kClueCount ? 1
 src/model/cursor.cpp @@ at.row = (at.row + rowStep + kGridSize) % kGridSize; @@ at.row = (at.row + rowStep + kGridSize - 1) % kGridSize;
 src/machine/frame.cpp @@ (glyph[gy] & (0x80U >> gx)) @@ (glyph[gy] & (0x01U << gx))
+src/platform/web/shell.html @@ data-key="ArrowDown" data-code="ArrowDown" @@ data-key="ArrowUp" data-code="ArrowUp"
 EOF
 )
 
