@@ -2,7 +2,7 @@
 # A short mutation run over the drawing and the key tables: plants one plausible fault at a
 # time (the table below), builds, runs the fast tests (all but those labelled display or
 # browser) and puts the source back. A fault no test notices "survived": a test is missing.
-# Not part of CI; it takes about a minute a fault.
+# Not part of CI; a fault costs an incremental build and the fast tests (10 s of them).
 #
 #   tools/mutation_run.sh [BUILD_DIR]
 #
