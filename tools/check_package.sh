@@ -98,6 +98,7 @@ pass "the versions: $release in CHANGELOG.md, CMakeLists.txt and debian/changelo
 # docs/packaging.md names debian/control's Build-Depends, each in backticks, in its order.
 control_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | sed '$d' | sed 's/^Build-Depends://' |
   tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$')
+# shellcheck disable=SC2016  # the backquotes are the Markdown's, not the shell's
 documented_depends=$(awk '/^- \*\*Build-Depends\*\*/ { on = 1; print; next } on && /^(- |$)/ { exit } on' docs/packaging.md | tr '\n' ' ' |
   sed 's/^[^:]*): //; s/\. .*//' | grep -o '`[^`]*`' | tr -d '`')
 [ "$control_depends" = "$documented_depends" ] ||
@@ -176,8 +177,8 @@ find "$work/dbgsym" -name '*.debug' -exec readelf -z -p .debug_str {} \; 2>/dev/
   grep -o 'GNU C++.*' | sort -u >"$work/producers"
 [ -s "$work/producers" ] || fail "no compiler flags in the debugging symbols of $(basename "$dbgsym")"
 for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong; do
-  missing=$(grep -v -e "$flag" "$work/producers" || true)
-  [ -z "$missing" ] || fail "compiled without $flag: $missing"
+  unflagged=$(grep -v -e "$flag" "$work/producers" || true)
+  [ -z "$unflagged" ] || fail "compiled without $flag: $unflagged"
 done
 pass "hardening-check --nocfprotection passes on both programs, which carry no control flow mark; all their code compiled with stack clash and control flow protection"
 
@@ -313,7 +314,7 @@ done
 # apt no longer finds a package that came from a file once it is removed; dpkg purges it.
 "${as_root[@]}" dpkg --purge "$PACKAGE" >"$work/apt.log" 2>&1 || fail "purging the package failed: $(cat "$work/apt.log")"
 we_installed=0
-[ -z "$(dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null | grep -v 'not-installed')" ] ||
+! dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null | grep -qv 'not-installed' ||
   fail "dpkg still knows the package after purging: $(dpkg-query -W -f='${Status}' "$PACKAGE")"
 [ ! -e /usr/share/doc/crossword ] || fail "/usr/share/doc/crossword is still there after purging"
 pass "removed and purged again"

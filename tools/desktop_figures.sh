@@ -163,7 +163,7 @@ await_size() {
 
 # --- One X server ----------------------------------------------------------------------------
 measure_size() {
-  local size=$1 width=${1%x*} height=${1#*x}
+  local size=$1 height=${1#*x}
   echo "Measuring at $size..." >&2
   xvfb_screen="${size}x24" start_private_xvfb "$work"
   export DISPLAY=$xvfb_display

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the *_PACKAGES lists are for the scripts that source this
 # Installs the Debian packages given as arguments that are not installed yet; uses sudo when
 # not run as root. Sourced by run.sh, test.sh, .ci/run and tools/check_package.sh.
 
@@ -85,7 +86,7 @@ FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 # What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
 # and the linter; for the package, its build and check tools (tools/check_package.sh adds the
 # Build-Depends of debian/control that are missing).
-CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
+CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy shellcheck)
 PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstream desktop-file-utils man-db groff-base binutils)
 # The clean chroot build (tools/check_clean_chroot.sh) and the reproducibility check by Debian's
 # own tool (tools/check_reprotest.sh).

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Prints tab-separated rows from standard input as a table: the first row is the heading, ruled
 # off below; every column is as wide as its widest cell. Sourced by the figure scripts.
 #

@@ -30,7 +30,7 @@ neighbour() { # neighbour NAME SIZE OUT
   if [ -f "$file" ]; then cp "$file" "$3" && return 0; fi
   file=$HICOLOR/scalable/apps/$1.svg
   if [ -f "$file" ]; then rsvg-convert -w "$2" -h "$2" -o "$3" "$file" && return 0; fi
-  larger=$(ls -d "$HICOLOR"/*x*/apps/"$1".png 2>/dev/null | sort -t/ -k6 -V | tail -1)
+  larger=$(find "$HICOLOR" -path "$HICOLOR/*x*/apps/$1.png" 2>/dev/null | sort -t/ -k6 -V | tail -1)
   if [ -n "$larger" ]; then convert "$larger" -resize "$2x$2" "$3" && return 0; fi
   echo "make_icon_montage: no $1 icon at $2 pixels" >&2
   exit 1

@@ -9,7 +9,7 @@ mkdir -p "$top/docs"
 cd "$scratch"
 "$replay" --out "$scratch" shot:title Space shot:board \
   w Right a Right i Right t Left Left Left Down Left c Right h Right i Right d Right e shot:board_play \
-  '\' shot:solution Space Esc n >/dev/null
+  "\\" shot:solution Space Esc n >/dev/null
 for picture in title board board_play solution; do
   cp "$scratch/$picture.png" "$top/docs/$picture.png"
   echo "wrote docs/$picture.png"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts an X server of its own for a script: Xvfb picks a free display number itself.
 # Sourced by the window, speech, dialog and screen-reader tests and by tools/check_package.sh,
 # tools/desktop_figures.sh and tools/speed_figures.sh; brings them tools/waits.sh's waits.
@@ -22,6 +23,25 @@ _xvfb_numbered() { # WORK_DIR
   has_line "$1/display-number" && return 0
   running "$xvfb_pid" || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
   return 1
+}
+
+# Starts the private server and makes it the display of all that the script starts from then
+# on: DISPLAY exported, no Wayland display nor SDL video driver taken from the session around.
+#
+#   start_private_display WORK_DIR [XVFB_OPTION...]
+start_private_display() {
+  start_private_xvfb "$@"
+  export DISPLAY=$xvfb_display
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  echo "X server on $DISPLAY"
+}
+
+# Ends the private server, when one was started: for the caller's clean-up.
+stop_private_xvfb() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 }
 
 # Starts openbox on the private server as the desktop's window manager and waits until it has

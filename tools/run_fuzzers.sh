@@ -10,7 +10,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 readonly TARGETS=(progress_file progress_read import_check stroke_macro replay_tokens)
 readonly LONG_RUNS=1000000
-mode=time
+mode="time"
 seconds=${1:-60}
 if [ "${1:-}" = "--long" ]; then mode=long; fi
 build="$top/build-fuzz"

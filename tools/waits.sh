@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Waiting for an event instead of for a fixed time, for the test scripts: a window, a dialog, a
 # line in a file, a process that ended (tests/e2e/window_pictures.sh waits for the window's
 # pictures). Sourced by tools/private_xvfb.sh, and so by every script that starts a private X

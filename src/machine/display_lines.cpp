@@ -58,7 +58,6 @@ void Display::Plot(Point p, int colour) {
   const int c = ColourOrCurrent(colour, "Plot");
   const PixelPoint at = Resolve(p);
   state_.penColour = c;
-  ++generation_;
   if (!state_.viewport.Contains(at.x, at.y)) return;
   pixels_[Index(at.x, at.y)] = static_cast<std::uint8_t>(c);
   changed_.AddPixel(at.x, at.y);

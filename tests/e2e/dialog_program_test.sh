@@ -41,9 +41,8 @@ trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
-start_private_xvfb "$work"
-export DISPLAY=$xvfb_display
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER CROSSWORD_DIALOGS
+start_private_display "$work"
+unset CROSSWORD_DIALOGS
 start_window_manager "$work"
 
 title="Crossword: the game was not saved"

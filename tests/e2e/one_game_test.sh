@@ -44,10 +44,7 @@ cleanup() {
   local pid
   for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,14 +53,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # Room for the window at twice the picture's size, where the farewell's text screen scales back
 # to the replay's picture exactly (at 640x480 its 400 rows are drawn smoothed into 480).
-xvfb_screen=1920x1440x24 start_private_xvfb "$work"
-DISPLAY=$xvfb_display
-export DISPLAY
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME
+xvfb_screen=1920x1440x24 start_private_display "$work"
+unset XDG_DATA_HOME
 # SDL's message box, whose keys the test knows; the dialogs' processes are checked with zenity's
 # too, where it is installed.
 export CROSSWORD_DIALOGS=sdl
-echo "X server on $DISPLAY"
 
 # Starts the game in DIR (ENV=VALUE... before "--", arguments after); sets `pid`.
 start() { # start DIR [ENV=VALUE...] -- [ARG...]
@@ -351,14 +345,12 @@ type_keys copy-blocked "$work/pictures-blocked" "space>board" "q>q"
 await_dialog "copy blocked" "Crossword: the letters typed are not kept" "$game"
 xdotool key Return
 await_window "copy blocked" "$game"
+# That the copy's next try, 2 s after the next change, is not told again is the core's, tested
+# on a clock the test moves on (RecoveryCopyTest.AFailedWriteIsNotToldAgainWhenTheTimerComesRound).
 type_keys copy-blocked "$work/pictures-blocked" "w>w"
-# The copy is due 2 s after this change; a second dialog would come then. That none comes is
-# seen only over a time: a fixed wait by nature.
-sleep 3
-on_screen "Crossword: the letters typed" && fail "copy blocked: told a second time"
-[ "$(grep -c "could not keep the unsaved letters" "$dir/stderr")" -eq 1 ] || fail "copy blocked: stderr: $(cat "$dir/stderr")"
 kill -TERM "$game"
 await_end "copy blocked" "$game" 0
+[ "$(grep -c "could not keep the unsaved letters" "$dir/stderr")" -eq 1 ] || fail "copy blocked: stderr: $(cat "$dir/stderr")"
 echo "  told once in a dialog: $(grep "could not keep" "$dir/stderr")"
 
 # --- Simultaneous starts from the menu move the old file and its copy once. ---
@@ -395,7 +387,7 @@ for round in $(seq "$MENU_ROUNDS"); do
   cmp -s "$data/ruzud7.sav" "$expected_cat" || fail "round $round: the data folder's file is not the old game"
   cmp -s "$data/ruzud7.sav.unsaved" "$expected_qw" || fail "round $round: the copy did not move with it"
   [ "$(find "$home" -name 'ruzud7*' | wc -l)" -eq 3 ] || fail "round $round: $(find "$home" -name 'ruzud7*')"
-  [ "$(grep -h "moved" "$home"/run-*/stderr | wc -l)" -eq 2 ] || fail "round $round: $(cat "$home"/run-*/stderr)"
+  [ "$(cat "$home"/run-*/stderr | grep -c "moved")" -eq 2 ] || fail "round $round: $(cat "$home"/run-*/stderr)"
   if grep -q "cannot move" "$home"/run-*/stderr; then fail "round $round: $(grep -h "cannot move" "$home"/run-*/stderr)"; fi
 done
 echo "  each round: moved once, one game, the rest handed over ($((($(date +%s%N) - start_ns) / 1000000)) ms in all)"

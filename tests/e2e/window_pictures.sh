@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # work, replay, window and game_pid are the caller's
 # The game's window against crossword-replay's pictures, for the window tests (sourced after
 # tools/private_xvfb.sh): wait until the window shows the replay's picture, and type keys each
 # once the window shows what the key before led to.

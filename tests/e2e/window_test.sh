@@ -65,10 +65,7 @@ cleanup() {
     kill -KILL "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,11 +75,7 @@ trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # Tall enough for the picture at three times its size.
-xvfb_screen=1920x1440x24 start_private_xvfb "$work"
-DISPLAY=$xvfb_display
-export DISPLAY
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-echo "X server on $DISPLAY"
+xvfb_screen=1920x1440x24 start_private_display "$work"
 
 lock_state() { # lock_state "Num Lock" -> on/off
   xset q | sed -n "s/.*$1: *\([a-z]*\).*/\1/p"
@@ -432,7 +425,7 @@ await_end "menu launch" 5
 [ ! -e "$home/ruzud7.sav" ] || fail "menu launch: the old file is still in the home folder"
 [ "$(head -c 3 "$data/ruzud7.sav")" = "XAT" ] || fail "menu launch: the data folder's file is not the moved game, played on"
 [ "$(stat -c %a "$data")" = "700" ] || fail "menu launch: the data folder is not private"
-[ -z "$(ls -A "$elsewhere" | grep -v '^std')" ] || fail "menu launch: something was left in the current folder"
+[ -z "$(find "$elsewhere" -mindepth 1 -maxdepth 1 ! -name 'std*')" ] || fail "menu launch: something was left in the current folder"
 echo "  the old game moved to $data, was offered, played on and saved there"
 
 # --- 9. Letters typed after the last save are kept beside the progress file when the run ends
@@ -510,14 +503,14 @@ done
 # Discard keeps the saved game as it was. Enter presses Restore; Discard is clicked.
 expected_restored=$(replay_save restored c a t Down d o g)
 click_second_button() { # click_second_button DIALOG_TITLE
-  local dialog width height
+  local dialog WIDTH HEIGHT
   dialog=$(window_named "$1")
   [ -n "$dialog" ] || fail "no dialog \"$1\" to click"
+  # Sets WINDOW, X, Y, SCREEN, WIDTH and HEIGHT.
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  width=$WIDTH height=$HEIGHT
   # Two buttons of one width side by side in the middle of the bottom row: the second starts a
   # few pixels right of the middle.
-  xdotool mousemove --window "$dialog" $((width / 2 + 40)) $((height - 38)) click 1
+  xdotool mousemove --window "$dialog" $((WIDTH / 2 + 40)) $((HEIGHT - 38)) click 1
 }
 for answer in Restore Discard; do
   echo "$answer at the next start:"

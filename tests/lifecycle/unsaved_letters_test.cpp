@@ -197,6 +197,25 @@ TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
   EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"not kept: ruzud7.sav.unsaved the disk is full"});
 }
 
+// On the host's timer too: a copy due again 2 s after the next change fails again unheard.
+TEST(RecoveryCopyTest, AFailedWriteIsNotToldAgainWhenTheTimerComesRound) {
+  constexpr std::chrono::milliseconds kDelay{2000};
+  Keeping kept(kDelay);
+  kept.fs.failAt = Step::kCreateTemporary;
+  kept.fs.failuresLeft = 10;  // counts the tries down
+  kept.Text(" Q");
+  kept.Run();
+  kept.host.now += kDelay;
+  kept.Continue({});
+  ASSERT_EQ(kept.answers.asked, std::vector<std::string>{"not kept: ruzud7.sav.unsaved the disk is full"});
+  kept.ContinueText("W");
+  kept.host.now += kDelay;
+  kept.Continue({});
+  EXPECT_LE(kept.fs.failuresLeft, 8) << "the copy was tried again after the next change";
+  EXPECT_EQ(kept.answers.asked.size(), 1U);
+  EXPECT_FALSE(kept.HasCopy());
+}
+
 // Another program removes or replaces the copy while the game runs: the game writes it again
 // on the timer and at a termination, never trusting its last write.
 TEST(RecoveryCopyTest, ACopyGoneOrChangedIsWrittenAgain) {

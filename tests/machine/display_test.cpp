@@ -258,14 +258,6 @@ TEST(ClearScreenTest, WithoutAViewportClearsEverythingAndHomesTheTextCursor) {
   EXPECT_EQ(d.State().textColumn, 1);
 }
 
-TEST(GenerationTest, GrowsWhenSomethingIsDrawn) {
-  Display d;
-  d.SetGraphicsMode();
-  const auto g = d.Generation();
-  d.Plot(At(1, 1), 3);
-  EXPECT_GT(d.Generation(), g);
-}
-
 struct InvalidCall {
   const char* name;
   const char* operation;

@@ -91,6 +91,27 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
   }
 }
 
+// SDL's message box played by a script: it answers with `pressed` (-1: closed without a
+// button) and `shown` (not 0: it could not be shown), and notes which buttons Esc and Enter
+// press, one bit a button.
+struct ScriptedBox {
+  int pressed;
+  int shown;
+  Uint32 escapeButtons = 0;
+  Uint32 returnButtons = 0;
+
+  ProgressDialogs::ShowBox Show() {
+    return [this](const SDL_MessageBoxData* data, int* answer) {
+      for (int i = 0; i < data->numbuttons; ++i) {
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) escapeButtons |= 1U << i;
+        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) != 0) returnButtons |= 1U << i;
+      }
+      *answer = pressed;
+      return shown;
+    };
+  }
+};
+
 // The answer to the question about kept letters for each way the box ends; Esc is no answer.
 TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) {
   struct Case {
@@ -105,18 +126,11 @@ TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) 
       {-1, -1, UnsavedLettersAnswer::kRestore},
   };
   for (const Case& c : cases) {
-    Uint32 escapeButtons = 0, returnButtons = 0;
-    ProgressDialogs dialogs(nullptr, nullptr, [&](const SDL_MessageBoxData* data, int* pressed) {
-      for (int i = 0; i < data->numbuttons; ++i) {
-        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) escapeButtons |= 1U << i;
-        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) != 0) returnButtons |= 1U << i;
-      }
-      *pressed = c.pressed;
-      return c.shown;
-    });
+    ScriptedBox box{c.pressed, c.shown};
+    ProgressDialogs dialogs(nullptr, nullptr, box.Show());
     EXPECT_EQ(dialogs.UnsavedLettersFound("/d/ruzud7.sav.unsaved"), c.answer) << c.pressed << " " << c.shown;
-    EXPECT_EQ(escapeButtons, 0U) << "Esc presses no button";
-    EXPECT_EQ(returnButtons, 1U) << "Enter restores";
+    EXPECT_EQ(box.escapeButtons, 0U) << "Esc presses no button";
+    EXPECT_EQ(box.returnButtons, 1U) << "Enter restores";
   }
 }
 
@@ -135,19 +149,12 @@ TEST(SdlProgressDialogsTest, AChangedFileIsKeptUnlessThePlayerReplacesIt) {
       {-1, -1, ChangedFileAnswer::kKeepBoth},
   };
   for (const Case& c : cases) {
-    Uint32 escapeButtons = 0, returnButtons = 0;
-    ProgressDialogs dialogs(nullptr, nullptr, [&](const SDL_MessageBoxData* data, int* pressed) {
-      for (int i = 0; i < data->numbuttons; ++i) {
-        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) != 0) escapeButtons |= 1U << i;
-        if ((data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) != 0) returnButtons |= 1U << i;
-      }
-      *pressed = c.pressed;
-      return c.shown;
-    });
+    ScriptedBox box{c.pressed, c.shown};
+    ProgressDialogs dialogs(nullptr, nullptr, box.Show());
     EXPECT_EQ(dialogs.ChangedUnderneath({"/d/ruzud7.sav", "then", "/d/aside.sav"}), c.answer)
         << c.pressed << " " << c.shown;
-    EXPECT_EQ(escapeButtons, 0U) << "Esc presses no button";
-    EXPECT_EQ(returnButtons, 1U) << "Enter keeps both";
+    EXPECT_EQ(box.escapeButtons, 0U) << "Esc presses no button";
+    EXPECT_EQ(box.returnButtons, 1U) << "Enter keeps both";
   }
 }
 

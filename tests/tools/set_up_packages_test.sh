@@ -17,20 +17,27 @@ fail() {
 lists=$(sed -nE 's/^([A-Z_]+_PACKAGES)=\(.*/\1/p' tools/ensure_packages.sh)
 [ -n "$lists" ] || { echo "FAIL: no *_PACKAGES list in tools/ensure_packages.sh"; exit 1; }
 for list in $lists; do
+  declare -n packages=$list
+  # How a script that installs the list names it: "${LIST[@]}".
+  use="\${$list""[@]}"
+  installers=$(grep -lF "$use" "${scripts[@]}" | grep -vx tools/ensure_packages.sh | sed 's|^\./||' | sort)
+  expected_packages="${packages[*]}"
+  expected_packages=${expected_packages// /, }
   row=$(grep -E "^\| \`$list\` \|" README.md || true)
   if [ -z "$row" ]; then
-    fail "README.md has no row for $list: | \`$list\` | $(grep -lF "\${$list[@]}" "${scripts[@]}" | grep -v ensure_packages.sh | sed 's/.*/`&`/' | paste -sd, | sed 's/,/, /g') | $(eval "echo \"\${$list[*]}\"" | sed 's/ /, /g') |"
+    named=""
+    for script in $installers; do named+="${named:+, }\`$script\`"; done
+    fail "README.md has no row for $list: | \`$list\` | $named | $expected_packages |"
     continue
   fi
   listed_packages=$(awk -F' \\| ' '{ print $3 }' <<<"$row" | sed 's/ |$//')
-  expected_packages=$(eval "echo \"\${$list[*]}\"" | sed 's/ /, /g')
   [ "$listed_packages" = "$expected_packages" ] ||
     fail "README.md lists for $list \"$listed_packages\", tools/ensure_packages.sh holds \"$expected_packages\""
   listed_scripts=$(awk -F' \\| ' '{ print $2 }' <<<"$row" | tr -d '`' | sed 's/, /\n/g' | sed 's|^\./||' | sort)
-  actual_scripts=$(grep -lF "\${$list[@]}" "${scripts[@]}" | grep -vx tools/ensure_packages.sh | sed 's|^\./||' | sort)
-  [ "$listed_scripts" = "$actual_scripts" ] ||
-    fail "README.md says $list is installed by $(echo "$listed_scripts" | paste -sd' '), but it is by $(echo "$actual_scripts" | paste -sd' ')"
+  [ "$listed_scripts" = "$installers" ] ||
+    fail "README.md says $list is installed by $(echo "$listed_scripts" | paste -sd' '), but it is by $(echo "$installers" | paste -sd' ')"
 done
+# shellcheck disable=SC2016  # the backquotes are the Markdown's
 rows=$(grep -oE '^\| `[A-Z_]+_PACKAGES` \|' README.md | tr -d '|` ')
 for row in $rows; do
   grep -qx "$row" <<<"$lists" || fail "README.md has a row for $row, which tools/ensure_packages.sh does not define"

@@ -50,6 +50,7 @@ CONF
 
   orca --replace >"$work/orca.out" 2>&1 &
   pids+=($!)
+  # shellcheck disable=SC2317  # called through poll_until
   said_anything() { [ -n "$(spoken)" ]; }
   poll_until 15 said_anything || fail "Orca did not start (install the Debian packages orca and at-spi2-core): $(tail -n 1 "$work/orca.out")"
 
@@ -77,6 +78,7 @@ PREFS
     fail "after $after Orca did not say: $text"
   }
 
+  # shellcheck disable=SC2317  # called through poll_until
   said_since() { # said_since FROM TEXT: whether a message after the first FROM is TEXT
     local since
     since=$(spoken | tail -n +"$(($1 + 1))")

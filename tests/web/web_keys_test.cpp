@@ -82,12 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Caps Lock remapped onto another key", Press("Escape", "CapsLock"), {CharacterEvent(27)}, true},
         // Keys without a character by their place.
         KeyCase{"arrow up", Press("ArrowUp", "ArrowUp"), {ExtendedEvent(scan::kUp)}, true},
+        KeyCase{"arrow down", Press("ArrowDown", "ArrowDown"), {ExtendedEvent(scan::kDown)}, true},
         KeyCase{"arrow left", Press("ArrowLeft", "ArrowLeft"), {ExtendedEvent(scan::kLeft)}, true},
+        KeyCase{"arrow right", Press("ArrowRight", "ArrowRight"), {ExtendedEvent(scan::kRight)}, true},
         KeyCase{"Home", Press("Home", "Home"), {ExtendedEvent(scan::kHome)}, true},
         KeyCase{"End", Press("End", "End"), {ExtendedEvent(scan::kEnd)}, true},
         KeyCase{"PgUp", Press("PageUp", "PageUp"), {ExtendedEvent(scan::kPageUp)}, true},
         KeyCase{"PgDn", Press("PageDown", "PageDown"), {ExtendedEvent(scan::kPageDown)}, true},
         KeyCase{"Delete", Press("Delete", "Delete"), {ExtendedEvent(scan::kDelete)}, true},
+        KeyCase{"Insert", Press("Insert", "Insert"), {ExtendedEvent(scan::kInsert)}, true},
         // The keypad by place, whatever the browser's NumLock made of it.
         KeyCase{"keypad 8 with the browser's NumLock on", Press("8", "Numpad8"), {KeypadEvent('8')}, true},
         KeyCase{"keypad 8 with the browser's NumLock off", Press("ArrowUp", "Numpad8"), {KeypadEvent('8')}, true},

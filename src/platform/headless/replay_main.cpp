@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -30,38 +31,40 @@
 
 namespace {
 
+using namespace crossword;
+
 constexpr int kBadArguments = 2;
 constexpr int kTokensRanOut = 3;
 constexpr int kOutputFailed = 1;
 constexpr int kGameRunning = 1;
 
-// The replay's game: the progress file in the current folder, failures on standard error, no
-// one to ask and no recovery copy.
-crossword::Surroundings ReplaySurroundings(crossword::ProgressWatch& watch) {
-  crossword::Surroundings around;
-  around.watch = &watch;
-  return around;
-}
+bool Flushed(std::FILE* stream) { return std::fflush(stream) == 0 && std::ferror(stream) == 0; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace crossword;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+// The options of a run that plays; none, with the status it ends with, for a bad command line,
+// --help or --version.
+std::optional<replay::Options> ParseOptions(int argc, char** argv, int& status) {
   std::string error;
-  std::optional<replay::Options> options = replay::ParseArguments(arguments, error);
+  std::optional<replay::Options> options =
+      replay::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
     std::fprintf(stderr, "crossword-replay: %s (see crossword-replay --help)\n", error.c_str());
-    return kBadArguments;
+    status = kBadArguments;
+    return std::nullopt;
   }
-  if (options->help || options->version) {
-    if (options->help) {
-      std::fputs(replay::Usage().c_str(), stdout);
-    } else {
-      std::printf("crossword-replay %s\n", CROSSWORD_VERSION);
-    }
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : kOutputFailed;
+  if (options->help) {
+    std::fputs(replay::Usage().c_str(), stdout);
+  } else if (options->version) {
+    std::printf("crossword-replay %s\n", CROSSWORD_VERSION);
+  } else {
+    return options;
   }
+  status = Flushed(stdout) ? 0 : kOutputFailed;
+  return std::nullopt;
+}
+
+// No replay beside a game in a window on this folder's progress file; the output folder made.
+// The status when the run cannot start.
+std::optional<int> RefusedStart(const replay::Options& options) {
   if (GameRunsOn(kSaveFileName)) {
     std::fprintf(stderr,
                  "crossword-replay: a game in a window is running on %s in this folder; no replay starts beside it\n",
@@ -69,70 +72,123 @@ int main(int argc, char** argv) {
     return kGameRunning;
   }
   std::error_code ec;
-  std::filesystem::create_directories(options->outDir, ec);
+  std::filesystem::create_directories(options.outDir, ec);
   if (ec) {
-    std::fprintf(stderr, "crossword-replay: cannot create %s: %s\n", options->outDir.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "crossword-replay: cannot create %s: %s\n", options.outDir.c_str(), ec.message().c_str());
     return kOutputFailed;
   }
+  return std::nullopt;
+}
 
-  Display display;
-  replay::ReplayHost host(display, std::move(options->tokens), options->outDir);
-  std::uint8_t flags = 0;
-  if (options->numLock) flags |= kNumLockBit;
-  if (options->capsLock) flags |= kCapsLockBit;
-  Keyboard keyboard(host, flags);
-  PosixFileSystem fileSystem;
-  FileService files(fileSystem);
-  // With no one to ask, a save replaces what is there, and says so when that is not what this
-  // run loaded.
-  FileChangeWatch watch([](const ChangedFile& changed) {
-    std::fprintf(stderr, "crossword-replay: %s was changed by another program on %s; replaced all the same\n",
-                 changed.path.c_str(), changed.changedAt.c_str());
-    return ChangedFileAnswer::kReplace;
-  });
-  GameRun run({display, keyboard, files, host}, ReplaySurroundings(watch));
-  std::optional<replay::NarrationFile> narrationFile;
-  std::optional<Narration> narration;
-  if (!options->narrationFile.empty()) {
-    narrationFile.emplace(options->narrationFile);
-    if (!narrationFile->IsOpen()) {
-      std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
-      return kOutputFailed;
+// With no one to ask, a save replaces what is there, and says so when that is not what this
+// run loaded.
+ChangedFileAnswer ReplaceChangedFile(const ChangedFile& changed) {
+  std::fprintf(stderr, "crossword-replay: %s was changed by another program on %s; replaced all the same\n",
+               changed.path.c_str(), changed.changedAt.c_str());
+  return ChangedFileAnswer::kReplace;
+}
+
+// The replay's game: failures on standard error, no one to ask and no recovery copy.
+Surroundings ReplaySurroundings(ProgressWatch& watch) {
+  Surroundings around;
+  around.watch = &watch;
+  return around;
+}
+
+std::uint8_t LockFlags(const replay::Options& options) {
+  return static_cast<std::uint8_t>((options.numLock ? kNumLockBit : 0) | (options.capsLock ? kCapsLockBit : 0));
+}
+
+// The game without a window on the progress file in the current folder; the words, when asked
+// for, into a file.
+class ReplayGame {
+ public:
+  explicit ReplayGame(replay::Options& options)
+      : host_(display_, std::move(options.tokens), options.outDir),
+        keyboard_(host_, LockFlags(options)),
+        files_(fileSystem_),
+        watch_(ReplaceChangedFile),
+        run_({display_, keyboard_, files_, host_}, ReplaySurroundings(watch_)) {}
+
+  // False when the words' file cannot be opened.
+  bool WriteWordsInto(const std::string& path) {
+    narrationFile_.emplace(path);
+    if (!narrationFile_->IsOpen()) return false;
+    narration_.emplace(run_.Board(), *narrationFile_);
+    run_.Observe(&*narration_);
+    host_.TakeSpeechKeys(*narration_);
+    return true;
+  }
+
+  // Plays the tokens until the game ends or they run out while it waits for a key.
+  replay::RunEnd Play() {
+    replay::RunEnd end;
+    RunResult result;
+    try {
+      result = run_.Run();
+      end.ended = true;
+    } catch (const replay::TokensExhausted&) {
+      result = run_.Result(kTokensRanOut);
     }
-    narration.emplace(run.Board(), *narrationFile);
-    run.Observe(&*narration);
-    host.TakeSpeechKeys(*narration);
+    end.exitStatus = result.exitStatus;
+    end.keyboardFlags = keyboard_.ReadKeyboardFlags();
+    end.lastError = result.lastError;
+    end.keysLeft = host_.KeysLeft();
+    return end;
   }
 
-  replay::RunEnd end;
-  RunResult result;
-  try {
-    result = run.Run();
-    end.ended = true;
-  } catch (const replay::TokensExhausted&) {
-    result = run.Result(kTokensRanOut);
-  }
-  end.exitStatus = result.exitStatus;
-  end.keyboardFlags = keyboard.ReadKeyboardFlags();
-  end.lastError = result.lastError;
-  end.keysLeft = host.KeysLeft();
+  const Display& Screen() const { return display_; }
+  bool WordsWritten() { return !narrationFile_ || narrationFile_->Good(); }
+  const std::string& ShotError() const { return host_.ShotError(); }
 
-  if (!replay::WriteFinalFiles(display, options->outDir, error)) {
+ private:
+  Display display_;
+  replay::ReplayHost host_;
+  Keyboard keyboard_;
+  PosixFileSystem fileSystem_;
+  FileService files_;
+  FileChangeWatch watch_;
+  GameRun run_;
+  std::optional<replay::NarrationFile> narrationFile_;
+  std::optional<Narration> narration_;
+};
+
+// final.* and the JSON line written, the words and every picture checked: the game's status,
+// or kOutputFailed.
+int Report(ReplayGame& game, const replay::RunEnd& end, const replay::Options& options) {
+  std::string error;
+  if (!replay::WriteFinalFiles(game.Screen(), options.outDir, error)) {
     std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
     return kOutputFailed;
   }
-  if (narrationFile && !narrationFile->Good()) {
-    std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
+  if (!game.WordsWritten()) {
+    std::fprintf(stderr, "crossword-replay: cannot write %s\n", options.narrationFile.c_str());
     return kOutputFailed;
   }
-  if (!host.ShotError().empty()) {
-    std::fprintf(stderr, "crossword-replay: %s\n", host.ShotError().c_str());
+  if (!game.ShotError().empty()) {
+    std::fprintf(stderr, "crossword-replay: %s\n", game.ShotError().c_str());
     return kOutputFailed;
   }
-  const std::string report = replay::RunEndJson(end, display) + "\n";
-  if (std::fputs(report.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  const std::string report = replay::RunEndJson(end, game.Screen()) + "\n";
+  if (std::fputs(report.c_str(), stdout) == EOF || !Flushed(stdout)) {
     std::fprintf(stderr, "crossword-replay: cannot write the report to standard output\n");
     return kOutputFailed;
   }
   return end.exitStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = 0;
+  std::optional<replay::Options> options = ParseOptions(argc, argv, status);
+  if (!options) return status;
+  if (const std::optional<int> refused = RefusedStart(*options)) return *refused;
+  ReplayGame game(*options);
+  if (!options->narrationFile.empty() && !game.WriteWordsInto(options->narrationFile)) {
+    std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
+    return kOutputFailed;
+  }
+  const replay::RunEnd end = game.Play();
+  return Report(game, end, *options);
 }

@@ -23,7 +23,6 @@ class SdlLockKeys : public LockKeys {
     SDL_SetModState(static_cast<SDL_Keymod>(mod));
     return false;
   }
-  const char* Name() const override { return "SDL modifier state"; }
 };
 
 }  // namespace

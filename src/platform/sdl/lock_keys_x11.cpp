@@ -41,8 +41,6 @@ class X11LockKeys : public LockKeys {
     return (Read() & mask) == (flags & mask);
   }
 
-  const char* Name() const override { return "X keyboard extension"; }
-
  private:
   ::Display* display_;
   unsigned numLockMask_;

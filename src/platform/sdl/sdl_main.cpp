@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@
 
 namespace {
 
+using namespace crossword;
+
 constexpr int kNoWindow = 1;
 constexpr int kBadArguments = 2;
 constexpr int kInternalError = 70;
@@ -51,102 +54,166 @@ constexpr int kInternalError = 70;
 // Said under --speak by a second start that brought the running game's window to the front.
 constexpr char kRaisedWords[] = "The crossword is already open: its window is brought to the front.";
 
-}  // namespace
+bool Flushed(std::FILE* stream) { return std::fflush(stream) == 0 && std::ferror(stream) == 0; }
 
-int main(int argc, char** argv) {
-  using namespace crossword;
-  // From the first moment a SIGTERM or SIGHUP ends the run as it does at the title page, and a
-  // process forked for a dialog dies with the game.
-  sdl::StartExitSignalWatch(nullptr);
-  sdl::ChildrenDieWithProcess();
+// The options of a run that plays; none, with the status it ends with, for a bad command line,
+// --help or --version.
+std::optional<sdl::Options> ParseOptions(int argc, char** argv, int& status) {
   std::string error;
-  const std::optional<sdl::Options> options =
-      sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  std::optional<sdl::Options> options = sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
     std::fprintf(stderr, "crossword: %s (see crossword --help)\n", error.c_str());
-    return kBadArguments;
+    status = kBadArguments;
+    return std::nullopt;
   }
   if (options->help) {
     std::fputs(sdl::Usage().c_str(), stdout);
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
-  }
-  if (options->version) {
+  } else if (options->version) {
     std::printf("crossword %s\n", CROSSWORD_VERSION);
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+  } else {
+    return options;
   }
-  const sdl::DialogChoice dialogChoice =
-      sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"),
-                         [](const std::string& name) { return sdl::FindProgram(name, std::getenv("PATH")); });
-  if (!dialogChoice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", dialogChoice.warning.c_str());
-  std::string progressPath = sdl::ProgressPath(*options);
-  ProgressLock lock;
-  const auto tellHandedOver = [&progressPath, &dialogChoice, &options](bool raised) {
-    // Under --speak a second start is heard as well: the running game says nothing of it.
-    sdl::Speech speech;
-    std::string speechError;
-    const bool speaks = options->speak && speech.Open(speechError);
-    if (raised) {
-      if (speaks) speech.Say(kRaisedWords, Urgency::kAssertive);
-      return;
-    }
-    // No window of its own to stand over.
-    sdl::ProgressDialogs alone(nullptr, {});
-    alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
-    if (speaks) alone.SpeakThrough(&speech);
-    alone.AlreadyOpen(progressPath);
-  };
-  if (sdl::TakeTurn(progressPath, lock, tellHandedOver) == sdl::StartTurn::kHandedOver) return 0;
+  status = Flushed(stdout) ? 0 : 1;
+  return std::nullopt;
+}
+
+// zenity's dialogs or SDL's message box, as CROSSWORD_DIALOGS and what is installed have it.
+sdl::DialogChoice ChooseDialogs() {
+  sdl::DialogChoice choice = sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"), [](const std::string& name) {
+    return sdl::FindProgram(name, std::getenv("PATH"));
+  });
+  if (!choice.warning.empty()) std::fprintf(stderr, "crossword: %s\n", choice.warning.c_str());
+  return choice;
+}
+
+// A second start on a running game's file: the running window was brought to the front, or,
+// where it cannot be, a dialog says the game is already open. Under --speak it is heard as
+// well: the running game says nothing of it.
+void TellHandedOver(const sdl::Options& options, const sdl::DialogChoice& dialogChoice, const std::string& progressPath,
+                    bool raised) {
+  sdl::Speech speech;
+  std::string speechError;
+  const bool speaks = options.speak && speech.Open(speechError);
+  if (raised) {
+    if (speaks) speech.Say(kRaisedWords, Urgency::kAssertive);
+    return;
+  }
+  // No window of its own to stand over.
+  sdl::ProgressDialogs alone(nullptr, {});
+  alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
+  if (speaks) alone.SpeakThrough(&speech);
+  alone.AlreadyOpen(progressPath);
+}
+
+// The progress file's path with its lock held, the old file moved in and the leftovers of
+// killed writes removed; none when a game runs on it already and was handed the start.
+std::optional<std::string> TakeProgressFile(const sdl::Options& options, const sdl::DialogChoice& dialogChoice,
+                                            ProgressLock& lock) {
+  std::string progressPath = sdl::ProgressPath(options);
+  const auto tell = [&](bool raised) { TellHandedOver(options, dialogChoice, progressPath, raised); };
+  if (sdl::TakeTurn(progressPath, lock, tell) == sdl::StartTurn::kHandedOver) return std::nullopt;
   // With the lock held, no other start moves the old file or writes beside this game.
-  progressPath = sdl::MoveOldProgressInto(*options, progressPath);
+  progressPath = sdl::MoveOldProgressInto(options, progressPath);
   RemoveLeftWrites(progressPath);
   RemoveLeftWrites(progressPath + kRecoverySuffix);
+  return progressPath;
+}
 
+// The game in an open window, its dialogs standing over it.
+class WindowGame {
+ public:
+  WindowGame(Display& display, sdl::SdlHost& host, const sdl::DialogChoice& dialogChoice,
+             const std::string& progressPath)
+      : display_(display),
+        host_(host),
+        keyboard_(host, host.ReadLockStates()),
+        files_(fileSystem_),
+        dialogs_(host.Window(), [&host] { host.ShowPicture(); }),
+        watch_([this](const ChangedFile& changed) { return dialogs_.ChangedUnderneath(changed); }),
+        run_({display, keyboard_, files_, host}, sdl::WindowSurroundings(progressPath, dialogs_, watch_)) {
+    dialogs_.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
+  }
+
+  // The game's words and its dialogs said; without speech-dispatcher the game plays as without
+  // --speak.
+  void Speak() {
+    std::string error;
+    if (!speech_.Open(error)) {
+      std::fprintf(stderr, "crossword: no speech: %s\n", error.c_str());
+      return;
+    }
+    narration_.emplace(run_.Board(), speech_);
+    dialogs_.SpeakThrough(&speech_);
+    run_.Observe(&*narration_);
+    host_.TakeSpeechKeys(*narration_);
+  }
+
+  // Plays from the title page to the farewell screen and closes the window: the game's status.
+  int Play() {
+    RunResult result;
+    try {
+      result = run_.Run();
+    } catch (const std::exception& e) {
+      host_.RestoreStartLockStates();
+      host_.Close();
+      std::fprintf(stderr, "crossword: internal error: %s\n", e.what());
+      return kInternalError;
+    }
+    // After Esc the farewell screen is what the run leaves behind: it stays until the player
+    // dismisses it. A run the window's close button ended goes away at once.
+    if (!host_.TerminateSignalled() && !result.closedByHost) host_.AwaitDismissal();
+    host_.Close();
+    if (display_.Mode() == DisplayMode::kText) sdl::PrintFarewellToStandardOutput(display_);
+    return result.exitStatus;
+  }
+
+ private:
+  Display& display_;
+  sdl::SdlHost& host_;
+  Keyboard keyboard_;
+  PosixFileSystem fileSystem_;
+  FileService files_;
+  sdl::ProgressDialogs dialogs_;
+  FileChangeWatch watch_;
+  GameRun run_;
+  sdl::Speech speech_;
+  std::optional<Narration> narration_;
+};
+
+// Opens the window on the progress file and plays: the game's status, or kNoWindow.
+int PlayInWindow(const sdl::Options& options, const sdl::DialogChoice& dialogChoice, ProgressLock& lock,
+                 const std::string& progressPath) {
   sdl::UseComposeCache();
   Display display;
   sdl::SdlHost host(display);
-  if (!host.Open(error, nullptr, options->fullScreen, options->verbose)) {
+  std::string error;
+  if (!host.Open(error, nullptr, options.fullScreen, options.verbose)) {
     std::fprintf(stderr, "crossword: %s\n", error.c_str());
     return kNoWindow;
   }
   lock.NoteWindow(sdl::WindowIdOf(host.Window()));
-  Keyboard keyboard(host, host.ReadLockStates());
-  PosixFileSystem fileSystem;
-  FileService files(fileSystem);
-  sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });
-  if (options->verbose) {
+  if (options.verbose) {
     std::fprintf(stderr, "crossword: dialogs: %s\n",
                  dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
   }
-  dialogs.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
-  FileChangeWatch watch([&dialogs](const ChangedFile& changed) { return dialogs.ChangedUnderneath(changed); });
-  GameRun run({display, keyboard, files, host}, sdl::WindowSurroundings(progressPath, dialogs, watch));
-  // Without speech-dispatcher the game plays as without --speak.
-  sdl::Speech speech;
-  std::optional<Narration> narration;
-  if (options->speak) {
-    if (speech.Open(error)) {
-      narration.emplace(run.Board(), speech);
-      dialogs.SpeakThrough(&speech);
-      run.Observe(&*narration);
-      host.TakeSpeechKeys(*narration);
-    } else {
-      std::fprintf(stderr, "crossword: no speech: %s\n", error.c_str());
-    }
-  }
+  WindowGame game(display, host, dialogChoice, progressPath);
+  if (options.speak) game.Speak();
+  return game.Play();
+}
 
-  RunResult result;
-  try {
-    result = run.Run();
-  } catch (const std::exception& e) {
-    host.RestoreStartLockStates();
-    host.Close();
-    std::fprintf(stderr, "crossword: internal error: %s\n", e.what());
-    return kInternalError;
-  }
-  // After Esc the farewell screen is what the run leaves behind: it stays until the player
-  // dismisses it. A run the window's close button ended goes away at once.
-  if (!host.TerminateSignalled() && !result.closedByHost) host.AwaitDismissal();
-  host.Close();
-  if (display.Mode() == DisplayMode::kText) sdl::PrintFarewellToStandardOutput(display);
-  return result.exitStatus;
+}  // namespace
+
+int main(int argc, char** argv) {
+  // From the first moment a SIGTERM or SIGHUP ends the run as it does at the title page, and a
+  // process forked for a dialog dies with the game.
+  sdl::StartExitSignalWatch(nullptr);
+  sdl::ChildrenDieWithProcess();
+  int status = 0;
+  const std::optional<sdl::Options> options = ParseOptions(argc, argv, status);
+  if (!options) return status;
+  const sdl::DialogChoice dialogChoice = ChooseDialogs();
+  ProgressLock lock;
+  const std::optional<std::string> progressPath = TakeProgressFile(*options, dialogChoice, lock);
+  if (!progressPath) return 0;  // handed over to the game running on it
+  return PlayInWindow(*options, dialogChoice, lock, *progressPath);
 }

@@ -34,10 +34,6 @@ struct Point {
   float x = 0;
   float y = 0;
   bool relative = false;
-  // Zeroed, so that a point is passed in two whole registers: with the bytes after `relative`
-  // left undefined, the compiler stores the flag alone and reads it back wider, a stall at
-  // every drawing call.
-  std::uint8_t unused[3]{};
 };
 constexpr Point At(float x, float y) { return {x, y, false}; }
 constexpr Point Relative(float dx, float dy) { return {dx, dy, true}; }
@@ -131,9 +127,6 @@ class Display {
   std::uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
   const TextScreen& Text() const { return text_; }
   const TextCell& TextAt(int row, int column) const { return text_[(row - 1) * kTextColumns + column - 1]; }
-  // Grows by one with every operation that may have changed the picture, so that a host
-  // presents only when something was drawn.
-  std::uint64_t Generation() const { return generation_; }
   // The pixels changed since the last TakeChanged (of the graphics surface, or of the text
   // screen as a frame paints it); a change of mode marks everything.
   const ChangedRegion& Changed() const { return changed_; }
@@ -146,10 +139,7 @@ class Display {
   // Every drawing operation ends here with the box of pixels it changed (empty: x1 > x2), which
   // goes into the changed region. The box travels in registers; operations made of several
   // parts grow it with Union or, across calls, in marked_ and end with Touch().
-  void Touch(const Rect& changed) {
-    ++generation_;
-    changed_.Add(changed.x1, changed.y1, changed.x2, changed.y2);
-  }
+  void Touch(const Rect& changed) { changed_.Add(changed.x1, changed.y1, changed.x2, changed.y2); }
   void Touch() {
     Touch(marked_);
     marked_ = kNothingMarked;
@@ -185,7 +175,6 @@ class Display {
   GraphicsState state_;
   Pixels pixels_{};
   TextScreen text_{};
-  std::uint64_t generation_ = 0;
   ChangedRegion changed_;
   Rect marked_ = kNothingMarked;
 

@@ -64,7 +64,6 @@ class Narration : public ScreenObserver {
 
   // The screen last shown; none before the first.
   std::optional<Screen> CurrentScreen() const { return screen_; }
-  const std::string& LastMessage() const { return last_; }
 
  private:
   // What the board keys can change, as last said.

@@ -16,8 +16,6 @@ class LockKeys {
   // Sets the states of the bits in `mask` to those in `flags`; false when the host does not let
   // a program set them.
   virtual bool Set(std::uint8_t mask, std::uint8_t flags) = 0;
-  // What the states are read and set through, for messages.
-  virtual const char* Name() const = 0;
 };
 
 // The best way the window's host offers: the X server's keyboard extension on X11, SDL's own

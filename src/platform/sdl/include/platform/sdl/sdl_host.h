@@ -64,7 +64,6 @@ class SdlHost : public Host {
   bool PicturePending() const { return presenter_.Pending() || !display_.Changed().Empty(); }
   // Whether the game's writes of the flag byte reach the keyboard's real lock states.
   bool SetsRealLockStates() const { return setsRealLocks_; }
-  const char* LockKeysName() const { return lockKeys_ ? lockKeys_->Name() : "none"; }
 
  private:
   bool CreateWindowAndRenderer(bool fullScreen, std::string& error);
