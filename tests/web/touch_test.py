@@ -29,9 +29,10 @@ PHONE = (390, 844, 3)
 # width, height, device pixel ratio
 LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2), (1366, 1024, 2)]
 
-# Replay token -> the data-code of its touch key.
+# Replay token -> the data-code of its touch key. Space is the back key's, which gives Space
+# where any key is asked and on a cell with a letter (on an empty cell it steps back first).
 PAD = {**{c: "Key" + c.upper() for c in "abcdefghijklmnopqrstuvwxyz"},
-       "Space": "Space", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
+       "Space": "Backspace", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
        "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8"}
 
 # Taps on cells (row, column) from the first cell, and the arrow keys that must reach them:
@@ -103,6 +104,11 @@ class TouchTest(Test):
         super().__init__(page, replay, output)
         self.site = site
         self.phone(*PHONE)
+        # The cases here type letters as the keyboard does, the cursor staying where a letter
+        # goes: the touch keys' "Move on after a letter" off (phone_typing_test.py has it on).
+        self.keyboard_letters = self.browser.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {"source": "try { localStorage.setItem('crossword.move-on', 'off'); } catch (error) {}"})
 
     def phone(self, width, height, ratio):
         d = self.browser.driver

@@ -66,6 +66,14 @@ mergeInto(LibraryManager.library, {
     Module.crosswordShowBoardWords(UTF8ToString(clue), UTF8ToString(words), row, column, zoomable != 0);
   },
 
+  // void page_show_answers(int question);
+  // Shows beside the picture the answer buttons of the game's question now up: 1 the Save
+  // question ("Save" / "Don't save", which give Y and N), 2 Continue or Renew ("Continue" /
+  // "Renew", C and R); 0 takes them away.
+  page_show_answers: function (question) {
+    Module.crosswordShowAnswers(question);
+  },
+
   // void page_say(const char* message, int assertive, const char* screen);
   // One message into the page's live region, assertive (1) for a question the player must
   // answer, else polite (0); a non-empty `screen` names the canvas and the page's title.
