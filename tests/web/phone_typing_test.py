@@ -355,6 +355,9 @@ class PhoneTypingTest(TouchTest):
         self.expect_picture("full-screen", os.path.join(folder, "typed.png"))
         self.tap_at(*self.centre("#full-screen"))
         b.wait_for(lambda: b.js("return document.fullscreenElement === null"), "full screen left")
+        # The letter thrown away, so that the page leaves without a warning.
+        self.tap_key("Esc")
+        self.tap_key("n")
         print(f"full screen: the page's {found['element'].lower()} with all {found['keys']} keys and the picture "
               "reachable, typing, and Leave full screen")
 

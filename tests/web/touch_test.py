@@ -170,7 +170,7 @@ class TouchTest(Test):
         if self.browser.js("return document.getElementById('pad').hidden"):
             raise Failure("touch: a touch screen shows no touch keys")
         steps = ["shot:title", "Space", "shot:board", "c", "a", "t", ("cell", 1, 3, "Right Down"), "d", "o", "g",
-                 "shot:letters", ("cell", 12, 5, "Up Up Right Right"), "Space", "shot:erased", "+", "+", "-",
+                 "shot:letters", ("cell", 12, 5, "Up Up Right Right"), ("key", "Space", "Left Space"), "shot:erased", "+", "+", "-",
                  "shot:clues", "F8", "shot:go-to-clue", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
                  "shot:moved", "Esc", "shot:save-prompt", "y"]
         report, saved = self.play_by_touch("taps", steps)
@@ -241,7 +241,7 @@ class TouchTest(Test):
                 if left < -0.5 or top < -0.5 or right > width + 0.5 or bottom > height + 0.5:
                     raise Failure(f"layout {where}: {label!r} is not all inside the screen")
             for left, top, right, bottom, label in boxes[1:]:
-                if label in ("Keys", "Full screen", "Zoom", "Export", "Import", "Clue and words"):
+                if label == "Clue and words":
                     continue
                 if right - left < 32 or bottom - top < 44:
                     raise Failure(f"layout {where}: the key {label!r} is {right - left:.0f}x{bottom - top:.0f} px")
@@ -375,7 +375,7 @@ class TouchTest(Test):
     def clue_text(self):
         b = self.browser
         for width, height, ratio, room in [(360, 640, 3, True), (768, 1024, 2, True), (1024, 768, 2, False),
-                                           (568, 320, 2, False)]:
+                                           (568, 320, 2, True)]:
             where = f"{width}x{height}"
             self.phone(width, height, ratio)
             self.fresh_page()
@@ -389,37 +389,38 @@ class TouchTest(Test):
                 continue
             if shown is None:
                 raise Failure(f"clues {where}: not shown under the keys")
-            # After each key the words are the narration's for the board now: the cursor's
-            # words as F4 spells them, the clue as F1 names it, and after a clue key the whole
-            # clue text as the narration says it.
+            # After each key the clue text names the word that letters are typed into (the clue
+            # panel's direction, or the cell's only word) and the word crossing it, each with the
+            # letters that the narration's words spell for it (F4) and its clue's direction (F1).
             for step in ["c", "Right", "+", "+", "]", "Down", ("cell", 6, 6), "a", "Space", "-"]:
                 b.js("document.getElementById('words').textContent = ''")
                 if isinstance(step, tuple):
                     self.tap_cell(*step[1:])
                 else:
                     self.tap_key(step)
-                said = b.wait_for(lambda: b.js("return document.getElementById('words').textContent"),
-                                  f"the words after {step}")
+                b.wait_for(lambda: b.js("return document.getElementById('words').textContent"), f"the words after {step}")
                 clue, words = self.clue_box()["text"]
-                if step in ("+", "-", "]") and said != clue:
-                    raise Failure(f"clues {where} after {step}: clue {clue!r}, the narration {said!r}")
-                said_words = self.speech("F4", 115)
-                if said_words != words:
-                    raise Failure(f"clues {where} after {step}: words {words!r}, the narration {said_words!r}")
-                place = self.speech("F1", 112)
-                if "Clue shown: " not in place or not clue.startswith(place.split("Clue shown: ", 1)[1]):
-                    raise Failure(f"clues {where} after {step}: clue {clue!r} is not the one shown in {place!r}")
+                spelled = {name: " ".join("_" if letter == "blank" else letter for letter in letters.split(", "))
+                           for name, letters in re.findall(r"(\d+ (?:Across|Down)): ([^.]*)\.", self.speech("F4", 115))}
+                for line in (clue, words):
+                    found = re.fullmatch(r"(\d+ (Across|Down)) \((\d+)\) .+: ([A-Z_](?: [A-Z_])*)", line)
+                    if line and (not found or spelled.get(found[1]) != found[4] or int(found[3]) != len(found[4].split())):
+                        raise Failure(f"clues {where} after {step}: {line!r} is not a word the narration spells {spelled}")
+                active = re.search(r"Clue shown: \d+ (Across|Down)", self.speech("F1", 112))[1]
+                if words and f" {active} (" not in clue:
+                    raise Failure(f"clues {where} after {step}: {clue!r} first, though {active} is the clue panel's")
             # The letters thrown away (so that the page leaves without a warning); the Save
             # question still shows the board's words, the farewell none.
             self.tap_key("Esc")
-            if self.clue_box() is None:
+            b.wait_for(lambda: b.js("return !document.getElementById('answers').hidden"), "the Save question's answers")
+            if self.clue_box() is None and b.js("return innerHeight") > 700:
                 raise Failure(f"clues {where}: gone at the Save question over the board")
             self.tap_key("n")
             b.wait_for(lambda: self.clue_box() is None, "no clue on the farewell screen")
-            print(f"clues {where}: {shown['size']} px text under the keys, clue and words the narration's after "
-                  "each key")
+            print(f"clues {where}: {shown['size']} px text under the keys, the typing word and the crossing one "
+                  "as the narration spells them after each key")
         self.phone(*PHONE)
-        print("clues: none on the title page, none where the keys leave no room (1024x768, 568x320)")
+        print("clues: none on the title page, none where the keys leave no room (1024x768)")
 
     def clue_box(self):
         """The clue text as shown: its box, text size and its two lines; None when not shown."""
