@@ -23,7 +23,6 @@ from touch_test import PHONE, TouchTest  # noqa: E402
 PUZZLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "data", "puzzle.cpp")
 # Widths (and heights) at which every key and button must be large enough and its label inside it.
 TARGET_SIZES = [(280, 653, 3), (320, 568, 2), (360, 640, 3), (390, 844, 3), (768, 1024, 2), (1366, 1024, 2)]
-MOVE_ON_SETTING = "crossword.move-on"
 
 
 def read_puzzle():
@@ -143,15 +142,8 @@ class PhoneTypingTest(TouchTest):
     def __init__(self, page, site, replay, output):
         super().__init__(page, site, replay, output)
         # These cases type as a phone's player does: the setting as it comes.
-        self.browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                            {"identifier": self.keyboard_letters["identifier"]})
+        self.move_on = True
         self.taps = 0
-
-    def fresh_page(self, stored_value=None):
-        super().fresh_page(stored_value)
-        if self.browser.js(f"return localStorage.getItem('{MOVE_ON_SETTING}')") is not None:
-            self.browser.js(f"localStorage.removeItem('{MOVE_ON_SETTING}')")
-            super().fresh_page(stored_value)
 
     def tap_at(self, x, y, hold=0.0):
         self.taps += 1

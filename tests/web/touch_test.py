@@ -25,6 +25,7 @@ from browser_test import US, Failure, Test  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 RECOVERY_NAME = SAVE_NAME + ".unsaved"
+MOVE_ON_SETTING = "crossword.move-on"
 PHONE = (390, 844, 3)
 # width, height, device pixel ratio
 LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2), (1366, 1024, 2)]
@@ -104,11 +105,21 @@ class TouchTest(Test):
         super().__init__(page, replay, output)
         self.site = site
         self.phone(*PHONE)
-        # The cases here type letters as the keyboard does, the cursor staying where a letter
-        # goes: the touch keys' "Move on after a letter" off (phone_typing_test.py has it on).
-        self.keyboard_letters = self.browser.driver.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument",
-            {"source": "try { localStorage.setItem('crossword.move-on', 'off'); } catch (error) {}"})
+        # Most cases here type letters as the keyboard does, the cursor staying where a letter
+        # goes: the touch keys' "Move on after a letter" off in the page's settings; the served
+        # site has it as it comes, on (phone_typing_test.py has it on throughout).
+        self.move_on = False
+
+    def fresh_page(self, stored_value=None):
+        super().fresh_page(stored_value)
+        b = self.browser
+        wanted = None if self.move_on else "off"
+        if b.js(f"return localStorage.getItem('{MOVE_ON_SETTING}')") != wanted:
+            if wanted is None:
+                b.js(f"localStorage.removeItem('{MOVE_ON_SETTING}')")
+            else:
+                b.js(f"localStorage.setItem('{MOVE_ON_SETTING}', arguments[0])", wanted)
+            super().fresh_page(stored_value)
 
     def phone(self, width, height, ratio):
         d = self.browser.driver
@@ -627,7 +638,8 @@ class TouchTest(Test):
                 b.driver.get(server.url)
                 b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                            "the page offline")
-                folder, _, saved = self.run_replay("offline", "Space s h shot:board Esc Y".split())
+                # Each letter moves on through 1 Across, as on a phone.
+                folder, _, saved = self.run_replay("offline", "Space s Right h Right shot:board Esc Y".split())
                 for token in "Space s h".split():
                     self.tap_key(token)
                 self.expect_picture("offline-board", os.path.join(folder, "board.png"))
@@ -661,7 +673,7 @@ class TouchTest(Test):
             b.driver.get(server.url)
             b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                        "the served page again")
-            typed, _, _ = self.run_replay("note-typed", "Space s h shot:typed".split())
+            typed, _, _ = self.run_replay("note-typed", "Space s Right h Right shot:typed".split())
             for token in "Space s h".split():
                 self.tap_key(token)
             self.expect_picture("note-typed", os.path.join(typed, "typed.png"))
@@ -753,7 +765,7 @@ class TouchTest(Test):
             self.expect_build(ids["1"], "build 1")
             b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null"), "the worker to control the page")
             b.wait_for(lambda: len(self.kept_versions()) == 1, "build 1 kept")
-            folder, _, saved = self.run_replay("version-saved", "Space c a t Esc y".split())
+            folder, _, saved = self.run_replay("version-saved", "Space c Right a Right t Right Esc y".split())
             for token in "Space c a t".split():
                 self.tap_key(token)
             # Build 2 is served while a word is being typed: no note on the board.
