@@ -124,8 +124,8 @@ TEST(TouchTyping, TheClueTextNamesTheTypingWordFirstWithItsLetters) {
   board.Letter(across.cells[0]) = 'W';
   board.Letter(across.cells[2]) = 'T';
   TypingClue clue = DescribeTypingClue(board);
-  std::string expected = "1 Across (" + std::to_string(across.length) + ") " +
-                         std::string(data::AcrossClues[0].text) + ": W _ T";
+  std::string expected =
+      "1 Across (" + std::to_string(across.length) + ") " + std::string(data::AcrossClues[0].text) + ": W _ T";
   for (int i = 3; i < across.length; ++i) expected += " _";
   EXPECT_EQ(clue.typing, expected);
   const int down = WordsOfCell(across.cells[1]).downClue;

@@ -120,7 +120,9 @@ extern "C" void crossword_touch_back() {
   if (current != nullptr) current->TouchBack();
 }
 
-extern "C" int crossword_tap_on_cursor(int x, int y) { return current != nullptr && current->TapOnCursor(x, y) ? 1 : 0; }
+extern "C" int crossword_tap_on_cursor(int x, int y) {
+  return current != nullptr && current->TapOnCursor(x, y) ? 1 : 0;
+}
 
 extern "C" void crossword_turn_direction() {
   if (current != nullptr) current->TurnDirection();
