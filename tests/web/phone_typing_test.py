@@ -195,7 +195,6 @@ class PhoneTypingTest(TouchTest):
         self.tap_key("Space")
         self.taps = 0
         fits = scrolled = 0
-        steps = []  # what the player did, to replay: a cell tap or a letter
 
         def tap_cell(cell):
             tokens.extend(grid.tap(cell))
@@ -216,10 +215,10 @@ class PhoneTypingTest(TouchTest):
             else:
                 scrolled += 1
             type_letters(run)
-            steps.append(run)
         # The cells of no Across word: a tap on the first of each run of them down a column;
         # the letters go down by themselves, there being no Across word to type into.
         filled = {cell for _, run in grid.words["Across"] for cell in run}
+        down_runs = []
         for cell in grid.cells:
             if cell in filled:
                 continue
@@ -229,9 +228,10 @@ class PhoneTypingTest(TouchTest):
             tap_cell(cell)
             type_letters(run)
             filled.update(run)
+            down_runs.append(run)
         letter_taps = self.taps
         # The same grid with the letters alone: an arrow after each letter but a word's last.
-        before = letter_taps + sum(len(run) - 1 for _, run in grid.words["Across"])
+        before = letter_taps + sum(len(run) - 1 for run in [r for _, r in grid.words["Across"]] + down_runs)
         if letter_taps > 1.5 * len(grid.cells):
             raise Failure(f"whole grid: {letter_taps} taps for {len(grid.cells)} letters")
         folder, _, _ = self.run_replay("grid-filled", tokens + ["shot:filled"])
@@ -255,6 +255,14 @@ class PhoneTypingTest(TouchTest):
                 fits += 1
             else:
                 scrolled += 1
+        # A second tap on the cursor's cell turns back to Across, the clue panel with it.
+        across = grid.word_of(grid.cursor, "Across")
+        if across:
+            time.sleep(0.4)  # apart from the tap before, or the two are a double tap
+            self.tap_cell(*grid.cursor)
+            tokens.extend(grid.turn())
+            turns += 1
+            self.wait_typing(f"{across[1]} Across ({len(across[2])})", "after a second tap on the cursor's cell")
         tokens.append("shot:toured")
         folder, _, _ = self.run_replay("grid-toured", tokens)
         self.expect_picture("grid-toured", os.path.join(folder, "toured.png"))
@@ -267,7 +275,7 @@ class PhoneTypingTest(TouchTest):
         print(f"whole grid: {len(grid.cells)} letters in {letter_taps} taps ({letter_taps / len(grid.cells):.2f} a "
               f"letter; {before} taps, {before / len(grid.cells):.2f} a letter, without moving on), every picture "
               f"and the stored game the replay's; the clue text of all 58 words ({fits} fitting, {scrolled} "
-              f"scrolling) at 360x640; {turns} turns to Down by a second tap")
+              f"scrolling) at 360x640; {turns} turns of the typing direction by a second tap")
         return saved
 
     def expect_answers(self, yes, no):

@@ -5,8 +5,8 @@
   const page = Module.crosswordPage;
   const {stage, canvas, picture, pad} = Module.crosswordPage;
 
-  // --- Whether the keys can act: not while a question of the page is open or another tab
-  // plays. Each reason is kept apart, so that one ending does not enable the keys for another.
+  // --- Whether the keys can act: not before the game has started, while a question of the
+  // page is open or while another tab plays. Each reason is kept apart, so that one ending does not enable the keys for another.
   const keysOff = new Set();
   page.keysAvailable = function (reason, available) {
     if (available) {
@@ -18,6 +18,10 @@
     pad.classList.toggle('disabled', off);
     for (const button of document.querySelectorAll('#pad button, #answers button')) button.disabled = off;
   };
+  // Until the game's code has started, nothing can take a key or a tap.
+  page.keysAvailable('loading', false);
+  Module.onRuntimeInitialized = () => page.keysAvailable('loading', true);
+  const started = () => !keysOff.has('loading');
 
   // --- A letter a tap: after a letter, the cursor moves on through its word, as the letter and
   // an arrow key would (the bar's "Move on after a letter", kept in the page's settings).
@@ -156,6 +160,7 @@
   }
 
   canvas.addEventListener('pointerdown', (event) => {
+    if (!started()) return;
     if (event.pointerType !== 'touch') {
       const [x, y] = picturePixel(event);
       _crossword_tap(x, y);
