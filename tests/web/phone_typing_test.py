@@ -45,29 +45,6 @@ class PhoneTypingTest(TouchTest):
         except AssertionError as error:
             raise Failure(f"{error}; it reads {self.typing_line()!r}") from error
 
-    def expect_clue_fits(self, where):
-        """The clue text inside its box, or the box scrolls to show all of it; nothing cut."""
-        found = self.browser.js("""
-            const box = document.getElementById('clues');
-            if (getComputedStyle(box).display === 'none') return null;
-            const scrolls = ['auto', 'scroll'].includes(getComputedStyle(box).overflowY);
-            box.scrollTop = box.scrollHeight;
-            const inner = box.getBoundingClientRect();
-            const range = document.createRange();
-            range.selectNodeContents(box);
-            const text = range.getBoundingClientRect();
-            const seen = text.bottom <= inner.bottom + 0.5 && text.right <= inner.right + 0.5;
-            const result = {fits: box.scrollHeight <= box.clientHeight + 0.5, scrolls: scrolls, seen: seen,
-                            wide: box.scrollWidth > box.clientWidth + 0.5, height: box.clientHeight,
-                            text: box.scrollHeight};
-            box.scrollTop = 0;
-            return result;""")
-        if found is None:
-            raise Failure(f"clue text {where}: not shown")
-        if found["wide"] or not (found["fits"] or (found["scrolls"] and found["seen"])):
-            raise Failure(f"clue text {where}: cut ({found})")
-        return found["fits"]
-
     # --- 1, 2, 6, 8: the whole grid by taps ------------------------------------------------
     def whole_grid(self):
         b = self.browser

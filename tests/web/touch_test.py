@@ -417,6 +417,7 @@ class TouchTest(Test):
                     found = re.fullmatch(r"(\d+ (Across|Down)) \((\d+)\) .+: ([A-Z_](?: [A-Z_])*)", line)
                     if line and (not found or spelled.get(found[1]) != found[4] or int(found[3]) != len(found[4].split())):
                         raise Failure(f"clues {where} after {step}: {line!r} is not a word the narration spells {spelled}")
+                self.expect_clue_fits(f"{where} after {step}")
                 active = re.search(r"Clue shown: \d+ (Across|Down)", self.speech("F1", 112))[1]
                 if words and f" {active} (" not in clue:
                     raise Failure(f"clues {where} after {step}: {clue!r} first, though {active} is the clue panel's")
@@ -456,6 +457,29 @@ class TouchTest(Test):
             if c[0] < o[2] - 0.5 and o[0] < c[2] - 0.5 and c[1] < o[3] - 0.5 and o[1] < c[3] - 0.5:
                 raise Failure(f"clues: the text {c} covers the {other} {o}")
         return found
+
+    def expect_clue_fits(self, where):
+        """The clue text inside its box, or the box scrolls to show all of it; nothing cut."""
+        found = self.browser.js("""
+            const box = document.getElementById('clues');
+            if (getComputedStyle(box).display === 'none') return null;
+            const scrolls = ['auto', 'scroll'].includes(getComputedStyle(box).overflowY);
+            box.scrollTop = box.scrollHeight;
+            const inner = box.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(box);
+            const text = range.getBoundingClientRect();
+            const seen = text.bottom <= inner.bottom + 0.5 && text.right <= inner.right + 0.5;
+            const result = {fits: box.scrollHeight <= box.clientHeight + 0.5, scrolls: scrolls, seen: seen,
+                            wide: box.scrollWidth > box.clientWidth + 0.5, height: box.clientHeight,
+                            text: box.scrollHeight};
+            box.scrollTop = 0;
+            return result;""")
+        if found is None:
+            raise Failure(f"clue text {where}: not shown")
+        if found["wide"] or not (found["fits"] or (found["scrolls"] and found["seen"])):
+            raise Failure(f"clue text {where}: cut ({found})")
+        return found["fits"]
 
     def speech(self, key, key_code):
         """What the narration says for a speech key, as the live region has it."""
