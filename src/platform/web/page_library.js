@@ -1,9 +1,9 @@
 // Every function the game's C++ calls in its page, and only those: an emscripten library
 // (--js-library), declared for the C++ in include/platform/web/page_calls.h. Each says its C
 // signature and what it does, and hands the call to the page script that does it (page.js,
-// page_dialog.js, page_storage.js, page_words.js, page_tabs.js, page_clues.js), through the one
-// Module.crossword function named here; the scripts define those functions and use no other
-// Module.crossword name but their own shared Module.crosswordPage.
+// page_dialog.js, page_touch.js, page_storage.js, page_words.js, page_tabs.js, page_clues.js),
+// through the one Module.crossword function named here; the scripts define those functions and
+// use no other Module.crossword name but their own shared Module.crosswordPage.
 //
 // The other way round, the page's scripts call the game only through the functions declared in
 // include/platform/web/page_exports.h (with malloc and free for the bytes they hand it); the
