@@ -188,6 +188,34 @@ class PhoneTypingTest(TouchTest):
         print("answers: Save / Don't save and Continue / Renew as buttons at least 48 px high under the picture, "
               "giving Y, N and C; the touch letter R renews")
 
+    def move_on_setting(self):
+        # Off, a touch letter leaves the cursor where it is, as a keyboard's does, and the page
+        # keeps the setting for the next visit; on again, the letter moves on.
+        b = self.browser
+        self.phone(*PHONE)
+        self.fresh_page()
+        self.tap_key("Space")
+        self.tap_at(*self.centre("#move-on"))
+        b.wait_for(lambda: b.js("return document.getElementById('move-on').getAttribute('aria-pressed')") == "false",
+                   "the setting off")
+        folder, _, _ = self.run_replay("move-on-off", ["Space", "a", "b", "shot:stayed"])
+        self.tap_key("a")
+        self.tap_key("b")
+        self.expect_picture("move-on-off", os.path.join(folder, "stayed.png"))
+        self.tap_key("Esc")
+        self.tap_key("n")
+        b.open(self.page)
+        if b.js("return document.getElementById('move-on').getAttribute('aria-pressed')") != "false":
+            raise Failure("move on: the setting was not kept for the next visit")
+        self.tap_at(*self.centre("#move-on"))
+        folder, _, _ = self.run_replay("move-on-again", ["Space", "a", "Right", "shot:moved"])
+        self.tap_key("Space")
+        self.tap_key("a")
+        self.expect_picture("move-on-again", os.path.join(folder, "moved.png"))
+        self.tap_key("Esc")
+        self.tap_key("n")
+        print("move on: off, a touch letter stays, kept for the next visit; on again, it moves on")
+
     # --- 4: full screen with the keys -------------------------------------------------------
     def full_screen(self):
         b = self.browser
@@ -347,6 +375,7 @@ def main():
     try:
         saved = test.whole_grid()
         test.continue_or_renew(saved)
+        test.move_on_setting()
         test.full_screen()
         test.safe_area()
         test.targets()
