@@ -2,7 +2,9 @@
 # The README's pictures of the page in Chromium: the board with a word typed at twice the game's
 # size (browser.png), and the page on a phone in portrait (phone.png, and phone-zoom.png with
 # the grid enlarged) and on a tablet in portrait (tablet.png), with the touch keys and the clue
-# in words, a word typed by taps; and the Restore question on the phone (phone-question.png).
+# in words, a word typed by taps (a tap a letter, the cursor moving on by itself); the Restore
+# question on the phone (phone-question.png), and the game's Save question with its answer
+# buttons (phone-answers.png).
 #
 #   page_screenshot.py CROSSWORD_HTML OUTPUT_DIR
 import base64
@@ -15,7 +17,8 @@ from browser import Browser  # noqa: E402
 
 WORD = "slow"
 # name, CSS width and height, device pixel ratio
-DEVICES = [("phone", 390, 844, 3, False), ("phone-zoom", 390, 844, 3, True), ("tablet", 768, 1024, 2, False)]
+DEVICES = [("phone", 390, 844, 3, False), ("phone-zoom", 390, 844, 3, True), ("tablet", 768, 1024, 2, False),
+           ("phone-answers", 390, 844, 3, False, True)]
 
 
 def tap(browser, selector):
@@ -40,19 +43,21 @@ def desktop(page, output):
         browser.close()
 
 
-def touch_device(page, output, name, width, height, ratio, zoom):
+def touch_device(page, output, name, width, height, ratio, zoom, ask_save=False):
     browser = Browser()
     try:
         browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                        {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
         browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         browser.open(page)
-        tap(browser, '#pad button[data-code="Space"]')
+        tap(browser, '#pad button[data-code="Backspace"]')
         for c in WORD:
             tap(browser, f'#pad button[data-code="Key{c.upper()}"]')
-            tap(browser, '#pad button[data-code="ArrowRight"]')
         if zoom:
             tap(browser, '#zoom')
+        if ask_save:
+            tap(browser, '#pad button[data-code="Escape"]')
+            browser.wait_for(lambda: browser.js("return !document.getElementById('answers').hidden"), "the answers")
         time.sleep(0.3)
         browser.driver.save_screenshot(os.path.join(output, name + ".png"))
     finally:

@@ -108,7 +108,7 @@ def touch_figures(page, touches):
                                        {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
         browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         browser.open(page)
-        touch_and_time(browser, "Space")
+        touch_and_time(browser, "Backspace")  # the back key, Space on the title page
         time.sleep(0.3)
         letters = [f"Key{c}" for c in "QWERTYUIOPASDFGHJKLZXCVBNM"]
         return [touch_and_time(browser, letters[i % len(letters)]) for i in range(touches)]

@@ -25,13 +25,15 @@ from browser_test import US, Failure, Test  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 RECOVERY_NAME = SAVE_NAME + ".unsaved"
+MOVE_ON_SETTING = "crossword.move-on"
 PHONE = (390, 844, 3)
 # width, height, device pixel ratio
 LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 768, 2), (1366, 1024, 2)]
 
-# Replay token -> the data-code of its touch key.
+# Replay token -> the data-code of its touch key. Space is the back key's, which gives Space
+# where any key is asked and on a cell with a letter (on an empty cell it steps back first).
 PAD = {**{c: "Key" + c.upper() for c in "abcdefghijklmnopqrstuvwxyz"},
-       "Space": "Space", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
+       "Space": "Backspace", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
        "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8"}
 
 # Taps on cells (row, column) from the first cell, and the arrow keys that must reach them:
@@ -103,6 +105,21 @@ class TouchTest(Test):
         super().__init__(page, replay, output)
         self.site = site
         self.phone(*PHONE)
+        # Most cases here type letters as the keyboard does, the cursor staying where a letter
+        # goes: the touch keys' "Move on after a letter" off in the page's settings; the served
+        # site has it as it comes, on (phone_typing_test.py has it on throughout).
+        self.move_on = False
+
+    def fresh_page(self, stored_value=None):
+        super().fresh_page(stored_value)
+        b = self.browser
+        wanted = None if self.move_on else "off"
+        if b.js(f"return localStorage.getItem('{MOVE_ON_SETTING}')") != wanted:
+            if wanted is None:
+                b.js(f"localStorage.removeItem('{MOVE_ON_SETTING}')")
+            else:
+                b.js(f"localStorage.setItem('{MOVE_ON_SETTING}', arguments[0])", wanted)
+            super().fresh_page(stored_value)
 
     def phone(self, width, height, ratio):
         d = self.browser.driver
@@ -164,7 +181,7 @@ class TouchTest(Test):
         if self.browser.js("return document.getElementById('pad').hidden"):
             raise Failure("touch: a touch screen shows no touch keys")
         steps = ["shot:title", "Space", "shot:board", "c", "a", "t", ("cell", 1, 3, "Right Down"), "d", "o", "g",
-                 "shot:letters", ("cell", 12, 5, "Up Up Right Right"), "Space", "shot:erased", "+", "+", "-",
+                 "shot:letters", ("cell", 12, 5, "Up Up Right Right"), ("key", "Space", "Left Space"), "shot:erased", "+", "+", "-",
                  "shot:clues", "F8", "shot:go-to-clue", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
                  "shot:moved", "Esc", "shot:save-prompt", "y"]
         report, saved = self.play_by_touch("taps", steps)
@@ -235,7 +252,7 @@ class TouchTest(Test):
                 if left < -0.5 or top < -0.5 or right > width + 0.5 or bottom > height + 0.5:
                     raise Failure(f"layout {where}: {label!r} is not all inside the screen")
             for left, top, right, bottom, label in boxes[1:]:
-                if label in ("Keys", "Full screen", "Zoom", "Export", "Import", "Clue and words"):
+                if label == "Clue and words":
                     continue
                 if right - left < 32 or bottom - top < 44:
                     raise Failure(f"layout {where}: the key {label!r} is {right - left:.0f}x{bottom - top:.0f} px")
@@ -369,7 +386,7 @@ class TouchTest(Test):
     def clue_text(self):
         b = self.browser
         for width, height, ratio, room in [(360, 640, 3, True), (768, 1024, 2, True), (1024, 768, 2, False),
-                                           (568, 320, 2, False)]:
+                                           (568, 320, 2, True)]:
             where = f"{width}x{height}"
             self.phone(width, height, ratio)
             self.fresh_page()
@@ -383,37 +400,39 @@ class TouchTest(Test):
                 continue
             if shown is None:
                 raise Failure(f"clues {where}: not shown under the keys")
-            # After each key the words are the narration's for the board now: the cursor's
-            # words as F4 spells them, the clue as F1 names it, and after a clue key the whole
-            # clue text as the narration says it.
+            # After each key the clue text names the word that letters are typed into (the clue
+            # panel's direction, or the cell's only word) and the word crossing it, each with the
+            # letters that the narration's words spell for it (F4) and its clue's direction (F1).
             for step in ["c", "Right", "+", "+", "]", "Down", ("cell", 6, 6), "a", "Space", "-"]:
                 b.js("document.getElementById('words').textContent = ''")
                 if isinstance(step, tuple):
                     self.tap_cell(*step[1:])
                 else:
                     self.tap_key(step)
-                said = b.wait_for(lambda: b.js("return document.getElementById('words').textContent"),
-                                  f"the words after {step}")
+                b.wait_for(lambda: b.js("return document.getElementById('words').textContent"), f"the words after {step}")
                 clue, words = self.clue_box()["text"]
-                if step in ("+", "-", "]") and said != clue:
-                    raise Failure(f"clues {where} after {step}: clue {clue!r}, the narration {said!r}")
-                said_words = self.speech("F4", 115)
-                if said_words != words:
-                    raise Failure(f"clues {where} after {step}: words {words!r}, the narration {said_words!r}")
-                place = self.speech("F1", 112)
-                if "Clue shown: " not in place or not clue.startswith(place.split("Clue shown: ", 1)[1]):
-                    raise Failure(f"clues {where} after {step}: clue {clue!r} is not the one shown in {place!r}")
+                spelled = {name: " ".join("_" if letter == "blank" else letter for letter in letters.split(", "))
+                           for name, letters in re.findall(r"(\d+ (?:Across|Down)): ([^.]*)\.", self.speech("F4", 115))}
+                for line in (clue, words):
+                    found = re.fullmatch(r"(\d+ (Across|Down)) \((\d+)\) .+: ([A-Z_](?: [A-Z_])*)", line)
+                    if line and (not found or spelled.get(found[1]) != found[4] or int(found[3]) != len(found[4].split())):
+                        raise Failure(f"clues {where} after {step}: {line!r} is not a word the narration spells {spelled}")
+                self.expect_clue_fits(f"{where} after {step}")
+                active = re.search(r"Clue shown: \d+ (Across|Down)", self.speech("F1", 112))[1]
+                if words and f" {active} (" not in clue:
+                    raise Failure(f"clues {where} after {step}: {clue!r} first, though {active} is the clue panel's")
             # The letters thrown away (so that the page leaves without a warning); the Save
             # question still shows the board's words, the farewell none.
             self.tap_key("Esc")
-            if self.clue_box() is None:
+            b.wait_for(lambda: b.js("return !document.getElementById('answers').hidden"), "the Save question's answers")
+            if self.clue_box() is None and b.js("return innerHeight") > 700:
                 raise Failure(f"clues {where}: gone at the Save question over the board")
             self.tap_key("n")
             b.wait_for(lambda: self.clue_box() is None, "no clue on the farewell screen")
-            print(f"clues {where}: {shown['size']} px text under the keys, clue and words the narration's after "
-                  "each key")
+            print(f"clues {where}: {shown['size']} px text under the keys, the typing word and the crossing one "
+                  "as the narration spells them after each key")
         self.phone(*PHONE)
-        print("clues: none on the title page, none where the keys leave no room (1024x768, 568x320)")
+        print("clues: none on the title page, none where the keys leave no room (1024x768)")
 
     def clue_box(self):
         """The clue text as shown: its box, text size and its two lines; None when not shown."""
@@ -438,6 +457,29 @@ class TouchTest(Test):
             if c[0] < o[2] - 0.5 and o[0] < c[2] - 0.5 and c[1] < o[3] - 0.5 and o[1] < c[3] - 0.5:
                 raise Failure(f"clues: the text {c} covers the {other} {o}")
         return found
+
+    def expect_clue_fits(self, where):
+        """The clue text inside its box, or the box scrolls to show all of it; nothing cut."""
+        found = self.browser.js("""
+            const box = document.getElementById('clues');
+            if (getComputedStyle(box).display === 'none') return null;
+            const scrolls = ['auto', 'scroll'].includes(getComputedStyle(box).overflowY);
+            box.scrollTop = box.scrollHeight;
+            const inner = box.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(box);
+            const text = range.getBoundingClientRect();
+            const seen = text.bottom <= inner.bottom + 0.5 && text.right <= inner.right + 0.5;
+            const result = {fits: box.scrollHeight <= box.clientHeight + 0.5, scrolls: scrolls, seen: seen,
+                            wide: box.scrollWidth > box.clientWidth + 0.5, height: box.clientHeight,
+                            text: box.scrollHeight};
+            box.scrollTop = 0;
+            return result;""")
+        if found is None:
+            raise Failure(f"clue text {where}: not shown")
+        if found["wide"] or not (found["fits"] or (found["scrolls"] and found["seen"])):
+            raise Failure(f"clue text {where}: cut ({found})")
+        return found["fits"]
 
     def speech(self, key, key_code):
         """What the narration says for a speech key, as the live region has it."""
@@ -620,7 +662,8 @@ class TouchTest(Test):
                 b.driver.get(server.url)
                 b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                            "the page offline")
-                folder, _, saved = self.run_replay("offline", "Space s h shot:board Esc Y".split())
+                # Each letter moves on through 1 Across, as on a phone.
+                folder, _, saved = self.run_replay("offline", "Space s Right h Right shot:board Esc Y".split())
                 for token in "Space s h".split():
                     self.tap_key(token)
                 self.expect_picture("offline-board", os.path.join(folder, "board.png"))
@@ -654,7 +697,7 @@ class TouchTest(Test):
             b.driver.get(server.url)
             b.wait_for(lambda: b.js("return window.crosswordTiming && window.crosswordTiming.shown.length > 0"),
                        "the served page again")
-            typed, _, _ = self.run_replay("note-typed", "Space s h shot:typed".split())
+            typed, _, _ = self.run_replay("note-typed", "Space s Right h Right shot:typed".split())
             for token in "Space s h".split():
                 self.tap_key(token)
             self.expect_picture("note-typed", os.path.join(typed, "typed.png"))
@@ -746,7 +789,7 @@ class TouchTest(Test):
             self.expect_build(ids["1"], "build 1")
             b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null"), "the worker to control the page")
             b.wait_for(lambda: len(self.kept_versions()) == 1, "build 1 kept")
-            folder, _, saved = self.run_replay("version-saved", "Space c a t Esc y".split())
+            folder, _, saved = self.run_replay("version-saved", "Space c Right a Right t Right Esc y".split())
             for token in "Space c a t".split():
                 self.tap_key(token)
             # Build 2 is served while a word is being typed: no note on the board.

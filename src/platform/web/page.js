@@ -34,6 +34,7 @@
   const pad = document.getElementById('pad');
   const bar = document.getElementById('bar');
   const keysControl = document.getElementById('keys');
+  const moveOnControl = document.getElementById('move-on');
   const coarse = window.matchMedia('(pointer: coarse)');
   // The keys' smallest and largest size: 10 columns and 4 rows, each at least 34 by 48 CSS px.
   const kPadMinWidth = 10 * 34 + 9 * 3 + 6;
@@ -44,6 +45,10 @@
   let scaleX = 1;
   let scaleY = 1;
 
+  // The same inside the safe area, whose top left corner is (inset.left, inset.top).
+  function offsetPlace(element, inset, left, top, width, height) {
+    place(element, inset.left + left, inset.top + top, width, height);
+  }
   function place(element, left, top, width, height) {
     element.style.left = left + 'px';
     element.style.top = top + 'px';
@@ -54,11 +59,11 @@
   }
 
   // The readable clue and words under the keys, where the keys leave room: at least 3 lines
-  // of text, at best 6; for them the keys give up height down to 56 CSS px a row.
+  // of text, at best 6; for them the keys give up height down to 46 CSS px a row.
   const clues = document.getElementById('clues');
   const kCluesMinHeight = 68;
   const kCluesWantedHeight = 128;
-  const kPadRoomyHeight = 4 * 56 + 3 * 3 + 6;
+  const kPadRoomyHeight = 4 * 46 + 3 * 3 + 6;
 
   // The keys' height in `room` CSS px, and what is left under them for the clue.
   function splitRoom(room) {
@@ -67,16 +72,34 @@
     return [padHeight, room - padHeight];
   }
 
-  // The area of the picture, of the keys and of the clue: the keys below the picture or beside
-  // it, whichever leaves the picture larger, and the clue under the keys.
+  // The safe area's insets (a notch, a home bar, round corners) as the browser gives them, read
+  // from an element padded by them; the bar pads itself by them in the page's style.
+  const safeArea = document.getElementById('safe-area');
+  function insets() {
+    const style = getComputedStyle(safeArea);
+    return {top: parseFloat(style.paddingTop) || 0, right: parseFloat(style.paddingRight) || 0,
+            left: parseFloat(style.paddingLeft) || 0};
+  }
+  // The answer buttons of the game's questions (page_touch.js), in a row above the bar.
+  const answers = document.getElementById('answers');
+  const kAnswersHeight = 56;
+
+  // The area of the picture, of the keys and of the clue, inside the safe area: the keys below
+  // the picture or beside it, whichever leaves the picture larger, and the clue under the keys.
   function arrange() {
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight - bar.offsetHeight;
+    const inset = insets();
+    const width = document.documentElement.clientWidth - inset.left - inset.right;
+    const answersShown = padShown && answers.dataset.question !== undefined && answers.dataset.question !== '0';
+    answers.hidden = !answersShown;
+    const height = document.documentElement.clientHeight - inset.top - bar.offsetHeight -
+                   (answersShown ? kAnswersHeight : 0);
+    if (answersShown) offsetPlace(answers, inset, 0, height, width, kAnswersHeight);
     pad.hidden = !padShown;
+    moveOnControl.hidden = !padShown;
     keysControl.setAttribute('aria-pressed', String(padShown));
     clues.classList.remove('room');
-    if (!padShown || document.fullscreenElement) {
-      place(stage, 0, 0, width, height);
+    if (!padShown || document.fullscreenElement === stage) {
+      offsetPlace(stage, inset, 0, 0, width, height);
       return;
     }
     const below = Math.min(width / kWidth, (height - kPadMinHeight) / kHeight);
@@ -87,20 +110,20 @@
       const [padHeight, cluesHeight] = splitRoom(height - pictureHeight);
       const padWidth = Math.min(width, kPadMaxWidth);
       const padLeft = Math.floor((width - padWidth) / 2);
-      place(stage, 0, 0, width, pictureHeight);
-      place(pad, padLeft, pictureHeight, padWidth, padHeight);
+      offsetPlace(stage, inset, 0, 0, width, pictureHeight);
+      offsetPlace(pad, inset, padLeft, pictureHeight, padWidth, padHeight);
       cluesBox = [padLeft, pictureHeight + padHeight, padWidth, cluesHeight];
     } else {
       const pictureWidth = Math.floor(kWidth * Math.max(beside, 0));
       const padWidth = Math.min(width - pictureWidth, kPadMaxWidth);
       const [padHeight, cluesHeight] = splitRoom(height);
       const padTop = cluesHeight > 0 ? 0 : Math.floor((height - padHeight) / 2);
-      place(stage, 0, 0, pictureWidth, height);
-      place(pad, pictureWidth, padTop, padWidth, padHeight);
+      offsetPlace(stage, inset, 0, 0, pictureWidth, height);
+      offsetPlace(pad, inset, pictureWidth, padTop, padWidth, padHeight);
       cluesBox = [pictureWidth, padTop + padHeight, padWidth, cluesHeight];
     }
     if (cluesBox[3] > 0) {
-      place(clues, ...cluesBox);
+      offsetPlace(clues, inset, ...cluesBox);
       clues.classList.add('room');
     }
   }
@@ -166,15 +189,23 @@
     loading.hidden = true;
   };
 
-  // --- Full screen: the picture alone; the browser's F11 works as well. ------------------
+  // --- Full screen: the picture alone; with the touch keys, the whole page, its keys and the
+  // bar, whose button then leads back. The browser's F11 works as well. Where the browser puts
+  // no element in full screen (a phone's Safari), the button is not offered.
+  const fullScreenControl = document.getElementById('full-screen');
+  fullScreenControl.hidden = !document.fullscreenEnabled;
   Module.crosswordToggleFullScreen = function () {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch((error) => tell('Full screen refused: ' + error.message, true));
+    } else if (document.fullscreenEnabled) {
+      (padShown ? document.documentElement : stage).requestFullscreen()
+          .catch((error) => tell('Full screen refused: ' + error.message, true));
     }
   };
-  document.getElementById('full-screen').addEventListener('click', () => {
+  document.addEventListener('fullscreenchange', () => {
+    fullScreenControl.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
+  });
+  fullScreenControl.addEventListener('click', () => {
     Module.crosswordToggleFullScreen();
     canvas.focus();
   });
@@ -253,7 +284,7 @@
 
   // What the page's other scripts take from this one; page_dialog.js adds `ask` and
   // `closeQuestion`.
-  Module.crosswordPage = {kSaveName, served, stage, canvas, picture, pad, tell, hasUnsaved: () => unsaved,
+  Module.crosswordPage = {kSaveName, served, stage, canvas, picture, pad, tell, layout, hasUnsaved: () => unsaved,
                           hideLoading: () => { loading.hidden = true; },
                           onLayout: (watcher) => layoutWatchers.push(watcher)};
 

@@ -1,7 +1,7 @@
-// The clue the panel shows and the cursor's Across and Down words, in text large enough to read
-// on a phone, under the touch keys where page.js found room for them. The words are the
-// game's own (its description of the board, as the narration has it) and follow every key;
-// the enlarged grid follows the cursor through them too.
+// The clue of the word that letters are typed into, with its letters as the grid shows them,
+// and the word crossing it, in text large enough to read on a phone, under the touch keys
+// where page.js found room for them. The host writes them from the board after every key; the
+// enlarged grid follows the cursor through them too.
 (function () {
   'use strict';
   const page = Module.crosswordPage;

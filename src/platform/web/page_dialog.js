@@ -13,7 +13,8 @@
   const yes = document.getElementById('question-yes');
   const no = document.getElementById('question-no');
   // What the dialog keeps out of reach while it is open.
-  const behind = [document.getElementById('stage'), pad, document.getElementById('bar')];
+  const behind = [document.getElementById('stage'), pad, document.getElementById('bar'),
+                  document.getElementById('answers')];
   const waiting = [];
   let answer = null;
 
@@ -30,8 +31,7 @@
 
   function setBehind(open) {
     for (const element of behind) element.inert = open;
-    pad.classList.toggle('disabled', open);
-    for (const button of pad.querySelectorAll('button')) button.disabled = open;
+    page.keysAvailable('question', !open);
   }
 
   function show(next) {

@@ -1,9 +1,9 @@
 // Every function the game's C++ calls in its page, and only those: an emscripten library
 // (--js-library), declared for the C++ in include/platform/web/page_calls.h. Each says its C
 // signature and what it does, and hands the call to the page script that does it (page.js,
-// page_dialog.js, page_storage.js, page_words.js, page_tabs.js, page_clues.js), through the one
-// Module.crossword function named here; the scripts define those functions and use no other
-// Module.crossword name but their own shared Module.crosswordPage.
+// page_dialog.js, page_touch.js, page_storage.js, page_words.js, page_tabs.js, page_clues.js),
+// through the one Module.crossword function named here; the scripts define those functions and
+// use no other Module.crossword name but their own shared Module.crosswordPage.
 //
 // The other way round, the page's scripts call the game only through the functions declared in
 // include/platform/web/page_exports.h (with malloc and free for the bytes they hand it); the
@@ -64,6 +64,14 @@ mergeInto(LibraryManager.library, {
   // `zoomable` (0 or 1) whether the grid is the board's to enlarge.
   page_show_board_words: function (clue, words, row, column, zoomable) {
     Module.crosswordShowBoardWords(UTF8ToString(clue), UTF8ToString(words), row, column, zoomable != 0);
+  },
+
+  // void page_show_answers(int question);
+  // Shows beside the picture the answer buttons of the game's question now up: 1 the Save
+  // question ("Save" / "Don't save", which give Y and N), 2 Continue or Renew ("Continue" /
+  // "Renew", C and R); 0 takes them away.
+  page_show_answers: function (question) {
+    Module.crosswordShowAnswers(question);
   },
 
   // void page_say(const char* message, int assertive, const char* screen);

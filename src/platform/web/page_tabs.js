@@ -8,6 +8,7 @@
 // Runs after page.js, whose stage, canvas and questions it uses.
 (function () {
   'use strict';
+  const page = Module.crosswordPage;
   const {stage, canvas, tell, closeQuestion} = Module.crosswordPage;
   const kLockName = 'crossword-ruzud7.sav';
 
@@ -31,6 +32,7 @@
     notice.hidden = false;
     stage.classList.add('elsewhere');
     importControl.disabled = true;
+    page.keysAvailable('elsewhere', false);
     document.getElementById('loading').hidden = true;
     playHere.disabled = false;
     playHere.focus();
@@ -39,6 +41,7 @@
     notice.hidden = true;
     stage.classList.remove('elsewhere');
     importControl.disabled = false;
+    page.keysAvailable('elsewhere', true);
     canvas.focus();
   }
   function playHereClicked() {

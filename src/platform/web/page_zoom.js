@@ -2,8 +2,8 @@
 // a cell is at least 32 CSS px each way, with the cursor's cell in view: the view moves to the
 // cursor when it leaves it, and stays inside the grid as far as the grid is larger. Only the
 // canvas's place on the page changes: the game's picture, and the cell that a tap reaches,
-// stay as they are. Runs after page_touch.js, so that a tap on the grid
-// reaches its cell before a second tap changes the enlargement.
+// stay as they are. A swipe on it pans the view (page_touch.js tells it); a tap, where it
+// ends, reaches its cell, and the second of two quick taps changes the enlargement.
 (function () {
   'use strict';
   const page = Module.crosswordPage;
@@ -16,7 +16,7 @@
   const kCellWidth = 24;
   const kCellHeight = 24 * kRowsPerUnit;
   const kSmallestCell = 32;
-  // Two taps as one double tap: close in time and place.
+  // Two taps as one double tap: close in time and place, on one cell.
   const kDoubleTapMilliseconds = 350;
   const kDoubleTapDistance = 30;
 
@@ -24,12 +24,14 @@
   let boardUp = false;  // the board is the screen, and its grid can be enlarged
   let cursor = {row: 0, column: 0};
   let centre = null;  // the picture pixel in the middle of the view, while enlarged
+  let panned = false;  // the view was swiped: it keeps its place even with the cursor out of it
 
   // One axis of the view, in picture pixels: the middle stays where it was while the cursor's
-  // cell [first, last] is in view, moves to the cell when it is not, and keeps the view inside
-  // the grid [low, high] where the grid is larger than the view's half `half` allows.
-  function follow(middle, first, last, low, high, half) {
-    if (middle === null || first < middle - half || last > middle + half) middle = (first + last) / 2;
+  // cell [first, last] is in view (or the view was swiped: `keep`), moves to the cell when it
+  // is not, and keeps the view inside the grid [low, high] where the grid is larger than the
+  // view's half `half` allows.
+  function follow(middle, first, last, low, high, half, keep) {
+    if (!keep && (middle === null || first < middle - half || last > middle + half)) middle = (first + last) / 2;
     if (high - low <= 2 * half) return (low + high) / 2;
     return Math.min(Math.max(middle, low + half), high - half);
   }
@@ -50,6 +52,7 @@
     if (!on) {
       canvas.style.transform = '';
       centre = null;
+      panned = false;
       return;
     }
     if (geometry === null) measure();
@@ -63,10 +66,12 @@
     const halfHeight = height / (2 * scale * unitY);
     const cellLeft = 12 + kCellWidth * cursor.column;
     const cellTop = 59 + (16 + 24 * cursor.row) * kRowsPerUnit;
+    // A swiped view keeps its place inside the grid; the next move of the cursor brings it back.
     centre = {
-      x: follow(centre && centre.x, cellLeft, cellLeft + kCellWidth, kGrid.left, kGrid.right, halfWidth),
-      y: follow(centre && centre.y, cellTop, cellTop + kCellHeight, kGrid.top, kGrid.bottom, halfHeight),
+      x: follow(centre && centre.x, cellLeft, cellLeft + kCellWidth, kGrid.left, kGrid.right, halfWidth, panned),
+      y: follow(centre && centre.y, cellTop, cellTop + kCellHeight, kGrid.top, kGrid.bottom, halfHeight, panned),
     };
+    canvas.dataset.scale = String(scale);
     const left = width / 2 - geometry.left - scale * centre.x * unitX;
     const top = height / 2 - geometry.top - scale * centre.y * unitY;
     canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
@@ -78,6 +83,7 @@
 
   // Where the cursor is and whether the board is up, after each key.
   page.followCursor = function (row, column, onBoard) {
+    if (row !== cursor.row || column !== cursor.column) panned = false;
     cursor = {row: row, column: column};
     boardUp = onBoard;
     apply();
@@ -92,17 +98,35 @@
     canvas.focus();
   });
 
+  // Whether the enlarged grid shows, and a swipe of (dx, dy) CSS px over it: the grid follows
+  // the finger, staying inside its bounds; the cursor stays where it is.
+  page.zoomed = () => canvas.classList.contains('zoomed');
+  page.panBy = function (dx, dy) {
+    if (!page.zoomed() || centre === null || geometry === null) return;
+    const scale = parseFloat(canvas.dataset.scale);
+    centre = {x: centre.x - dx / (scale * geometry.unitX), y: centre.y - dy / (scale * geometry.unitY)};
+    panned = true;
+    apply();
+  };
+
+  // Whether a tap on the picture, where it ended, is the second of two quick ones on the grid:
+  // then it changes the enlargement (page_touch.js takes it for nothing else).
+  // A key pressed between two taps makes them no double tap.
   let lastTap = null;
-  canvas.addEventListener('pointerdown', (event) => {
-    if (event.pointerType !== 'touch' || !boardUp) return;
+  page.forgetTap = () => { lastTap = null; };
+  page.doubleTap = function (event) {
+    if (event.pointerType !== 'touch' || !boardUp) return false;
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) * picture.width / box.width;
     const y = (event.clientY - box.top) * picture.height / box.height;
     const onGrid = x >= kGrid.left && x < kGrid.right && y >= kGrid.top && y < kGrid.bottom;
-    const tap = {time: event.timeStamp, x: event.clientX, y: event.clientY};
+    // The cell under the tap: quick taps on two cells next to each other are no double tap.
+    const cell = Math.floor((x - 12) / kCellWidth) + ',' + Math.floor((y - (59 + 16 * kRowsPerUnit)) / kCellHeight);
+    const tap = {time: event.timeStamp, x: event.clientX, y: event.clientY, cell: cell};
     const again = lastTap !== null && onGrid && tap.time - lastTap.time < kDoubleTapMilliseconds &&
-                  Math.hypot(tap.x - lastTap.x, tap.y - lastTap.y) < kDoubleTapDistance;
+                  tap.cell === lastTap.cell && Math.hypot(tap.x - lastTap.x, tap.y - lastTap.y) < kDoubleTapDistance;
     lastTap = again || !onGrid ? null : tap;
     if (again) toggle();
-  });
+    return again;
+  };
 })();

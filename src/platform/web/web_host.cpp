@@ -7,9 +7,9 @@
 
 #include "board/board_screen.h"
 #include "model/grid.h"
-#include "narration/descriptions.h"
 #include "platform/web/cell_tap.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/touch_typing.h"
 #include "platform/web/wait_time.h"
 
 namespace crossword::web {
@@ -27,6 +27,7 @@ void WebHost::AwaitInput(std::chrono::milliseconds timeout) {
   // The game changes the board only between two looks for a key.
   if (run_ != nullptr) TellUnsaved(run_->HasUnsavedLetters());
   TellBoardWords();
+  TellQuestion();
   if (Queue().Size() == 0 && timeout.count() > 0) page_wait(TimerMilliseconds(timeout));
 }
 
@@ -85,11 +86,48 @@ void WebHost::Tap(int x, int y) {
   }
 }
 
+bool WebHost::BoardWaits() const {
+  return run_ != nullptr && keyboard_->Polling() && Queue().Size() == 0 && display_.Mode() == DisplayMode::kGraphics;
+}
+
+void WebHost::Send(const std::vector<KeyEvent>& keys) {
+  for (const KeyEvent& event : keys) Queue().Push(event);
+  if (!keys.empty()) page_wake();
+}
+
+void WebHost::TouchLetter(char letter, bool moveOn) {
+  if (letter < 'a' || letter > 'z') return;
+  const bool onBoard = BoardWaits();
+  const std::string key(1, letter);
+  const std::string code = "Key" + std::string(1, static_cast<char>(letter - 'a' + 'A'));
+  KeyDown(DomKey{key, code});
+  // The letter leaves the cursor where it is, so the arrow starts from the cursor's cell.
+  if (!moveOn || !onBoard) return;
+  if (const std::optional<Arrow> arrow = ArrowAfterLetter(run_->Board())) Send({ArrowKeyEvent(*arrow)});
+}
+
+void WebHost::TouchBack() {
+  if (BoardWaits()) {
+    Send(BackKeys(run_->Board()));
+  } else {
+    KeyDown(DomKey{" ", "Space"});
+  }
+}
+
+bool WebHost::TapOnCursor(int x, int y) const {
+  return BoardWaits() && CellAtScreenPixel(x, y) == run_->Board().cursorCell;
+}
+
+void WebHost::TurnDirection() {
+  if (BoardWaits()) Send(TurnDirectionKeys(run_->Board()));
+}
+
 void WebHost::AwaitDismissal() {
   PresentIfChanged();
   // The game is over: whatever was not saved, the player chose so.
   TellUnsaved(false);
   TellBoardWords();
+  TellQuestion();
   awaitingDismissal_ = true;
   dismissed_ = false;
   page_set_farewell_shown(1);
@@ -155,8 +193,9 @@ void WebHost::TellBoardWords() {
   std::string clue, words;
   int row = 0, column = 0;
   if (boardUp) {
-    clue = DescribeActiveClue(run_->Board());
-    words = DescribeCursorWords(run_->Board());
+    TypingClue typing = DescribeTypingClue(run_->Board());
+    clue = std::move(typing.typing);
+    words = std::move(typing.crossing);
     const GridCell at = CellPosition(run_->Board().cursorCell);
     row = at.row;
     column = at.column;
@@ -167,6 +206,15 @@ void WebHost::TellBoardWords() {
   if (told == boardWords_) return;
   boardWords_ = std::move(told);
   page_show_board_words(clue.c_str(), words.c_str(), row, column, zoomable ? 1 : 0);
+}
+
+void WebHost::TellQuestion() {
+  const std::optional<Screen> screen =
+      narration_ != nullptr && !awaitingDismissal_ ? narration_->CurrentScreen() : std::nullopt;
+  const int question = screen == Screen::kSave ? 1 : screen == Screen::kContinueOrRenew ? 2 : 0;
+  if (question == question_) return;
+  question_ = question;
+  page_show_answers(question);
 }
 
 void WebHost::TellUnsaved(bool unsaved) {

@@ -112,6 +112,22 @@ extern "C" void crossword_tap(int x, int y) {
   if (current != nullptr) current->Tap(x, y);
 }
 
+extern "C" void crossword_touch_letter(int letter, int move_on) {
+  if (current != nullptr) current->TouchLetter(static_cast<char>(letter), move_on != 0);
+}
+
+extern "C" void crossword_touch_back() {
+  if (current != nullptr) current->TouchBack();
+}
+
+extern "C" int crossword_tap_on_cursor(int x, int y) {
+  return current != nullptr && current->TapOnCursor(x, y) ? 1 : 0;
+}
+
+extern "C" void crossword_turn_direction() {
+  if (current != nullptr) current->TurnDirection();
+}
+
 extern "C" int crossword_any_key() { return current != nullptr && current->AnyKey() ? 1 : 0; }
 
 extern "C" void crossword_page_hidden() {

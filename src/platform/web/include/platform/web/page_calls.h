@@ -27,6 +27,9 @@ void page_toggle_full_screen();
 // The board's clue and the cursor's words in text (all empty without a board); the cursor's
 // `row` and `column` from 0, and whether (1) the grid may be enlarged.
 void page_show_board_words(const char* clue, const char* words, int row, int column, int zoomable);
+// The answer buttons of the game's question now up: 0 none, 1 the Save question (Y/N), 2
+// Continue or Renew (C/R).
+void page_show_answers(int question);
 // One message for the live region, assertive (1) or polite (0); a non-empty `screen` names the
 // picture.
 void page_say(const char* message, int assertive, const char* screen);

@@ -18,6 +18,15 @@ void crossword_restart();
 void crossword_hand_over();
 // A tap or a click on the picture, at picture pixel (x, y).
 void crossword_tap(int x, int y);
+// A letter of the touch keys (character code of a to z); with `move_on` 1, on the board, the
+// arrow to the next cell of the word follows it.
+void crossword_touch_letter(int letter, int move_on);
+// The touch keys' back key: back one cell of the word and erase it (Space elsewhere).
+void crossword_touch_back();
+// Whether (1) picture pixel (x, y) is on the cursor's cell while the board waits for a key.
+int crossword_tap_on_cursor(int x, int y);
+// Turns the typing direction on the cursor's cell, by the game's "]" and clue keys.
+void crossword_turn_direction();
 // A touch arrow, where the game waits for any key, stands for that key (1) rather than for an
 // arrow, which that wait passes over; 0 elsewhere, and the page sends the arrow.
 int crossword_any_key();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "flow/game_run.h"
 #include "machine/display.h"
@@ -47,6 +48,16 @@ class WebHost : public Host {
   // (AnyKey); on the board, while the game waits for the next key of play, the arrow keys that
   // take the cursor to the cell there.
   void Tap(int x, int y);
+  // A letter of the page's touch keys (a to z): with `moveOn`, on the board, followed by the
+  // arrow to the next cell of the word it goes into (touch_typing.h).
+  void TouchLetter(char letter, bool moveOn);
+  // The touch keys' back key: on the board, back one cell of the word and erase it; elsewhere
+  // Space.
+  void TouchBack();
+  // Whether picture pixel (x, y) is on the cursor's cell while the board waits for a key.
+  bool TapOnCursor(int x, int y) const;
+  // On the board, turns the typing direction on the cursor's cell, through the game's keys.
+  void TurnDirection();
   // Where the game waits for any key (the title page, the solution view, the farewell screen)
   // and none is queued yet, gives it the key a tap stands for; returns whether it did.
   bool AnyKey();
@@ -63,6 +74,12 @@ class WebHost : public Host {
 
  private:
   void EndNow();
+  // Whether the board waits for the next key of play with none queued: the cursor's cell is
+  // then the one the page's keys start from.
+  bool BoardWaits() const;
+  void Send(const std::vector<KeyEvent>& keys);
+  // The game's question now up, for the page's answer buttons.
+  void TellQuestion();
   void PresentIfChanged();
   void TellUnsaved(bool unsaved);
   // The clue the panel shows and the cursor's words, for the page's readable text.
@@ -82,6 +99,7 @@ class WebHost : public Host {
 
   Narration* narration_ = nullptr;
   std::string boardWords_;  // as last told, clue and words together
+  int question_ = -1;       // as last told: 0 none, 1 the Save question, 2 Continue or Renew
   bool awaitingDismissal_ = false;
   bool dismissed_ = false;
   bool restart_ = false;
