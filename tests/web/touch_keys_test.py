@@ -19,6 +19,9 @@ NAMED = {
     "\\": ("\\", "Backslash", False),
     "]": ("]", "BracketRight", False),
 }
+# A key shown by its symbol alone: the page turns Backspace into the game's own keys, a step
+# back through the word and Space.
+SYMBOLS = {"\u232b": ("Backspace", "Backspace", False)}
 
 
 class TouchKeys(html.parser.HTMLParser):
@@ -60,6 +63,8 @@ def expected(button):
     if named in NAMED:
         return NAMED[named]
     text = button["text"]
+    if text in SYMBOLS:
+        return SYMBOLS[text]
     if len(text) == 1 and text.isalpha():
         return text.lower(), "Key" + text.upper(), False
     return None
