@@ -21,7 +21,7 @@ STACK = [
     ("data",),
     ("machine",),
     ("model",),
-    ("board", "narration"),
+    ("board", "narration", "formats"),
     ("lifecycle",),
     ("flow",),
 ]
