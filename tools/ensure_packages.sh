@@ -68,6 +68,8 @@ ensure_packages() {
 # What building and playing the game needs (./run.sh); the window speaks through
 # speech-dispatcher's client library and hears the key that repeats a dialog through XCB.
 BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev libxcb1-dev)
+# The printed page of --export FILE.pdf is drawn by cairo.
+BUILD_PACKAGES+=(libcairo2-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
@@ -77,6 +79,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev 
 # accessibility bus and Python's AT-SPI bindings, to read those dialogs as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
   speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The exported PDF's text and pages, read by poppler's pdftotext and pdfinfo.
+TEST_PACKAGES+=(poppler-utils)
 
 # What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
 # XDamage headers for tools/desktop_probe.c.

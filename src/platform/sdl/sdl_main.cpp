@@ -2,6 +2,9 @@
 //
 //   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--verbose] [--speak] [--help]
 //             [--version]
+//   crossword [--data-dir=DIR | --user-data] --export=FILE|- [--format=ipuz|puz|pdf]
+//             [--paper=a4|letter] [--with-letters] [--force]
+//   crossword [--data-dir=DIR | --user-data] --import=FILE [--force]
 //
 // The progress file is ruzud7.sav in the current folder, in DIR, or in the player's data
 // folder ($XDG_DATA_HOME/crossword).
@@ -10,7 +13,7 @@
 // game's window to the front and ends.
 //
 // Exit status: the game's (0 too for a start that handed over to the running game); 1 when no
-// window can be opened; 2 for a bad command line.
+// window can be opened (or an export or import is refused); 2 for a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +37,7 @@
 #include "platform/sdl/dialog_program.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/farewell_printer.h"
+#include "platform/sdl/file_command.h"
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/progress_place.h"
 #include "platform/sdl/raise_window.h"
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     std::printf("crossword %s\n", CROSSWORD_VERSION);
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
   }
+  if (const std::optional<int> status = sdl::RunFileCommand(*options)) return *status;
   const sdl::DialogChoice dialogChoice =
       sdl::ChooseDialogs(std::getenv("CROSSWORD_DIALOGS"),
                          [](const std::string& name) { return sdl::FindProgram(name, std::getenv("PATH")); });
