@@ -125,3 +125,40 @@ ensure_node_tools() {
   (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error &&
     cp package-lock.json node_modules/.installed-lock.json)
 }
+
+# The readers of ipuz and .puz that the export tests check the exported files with, from the npm
+# registry into tests/formats/readers/node_modules: buffer and fast-xml-parser by `npm ci` as
+# tests/formats/readers/package-lock.json pins them, then @xwordly/xword-parser and puzjs
+# unpacked there without their dependencies (the first names one that the registry lacks and
+# runs without it, the second names only its own build tool), each checked against the
+# integrity pinned here; again only when the lock file changed.
+FORMAT_READERS=(
+  "@xwordly/xword-parser@1.1.0 sha512-M5/IL3aYBdMX1h7JX3Khb9Ksc4HwF/DBSfIxRUMf1zGnbfW0maYz0e8CDF10MyKczZkuuUMpH5Y1v/kEnil5Dw=="
+  "puzjs@1.0.2 sha512-o3gDiR5PSLYMrVUXT+xQM6WvjrjVURBsjulVWScLnxXF5WwFwb6ZF9yMZuYfYteYjVrhiQhLWHBsKwPcj59rzw=="
+)
+ensure_format_readers() {
+  local folder entry spec integrity tarball actual
+  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/formats/readers"
+  if ! command -v npm >/dev/null; then
+    ensure_packages nodejs npm
+  fi
+  if cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+    return 0
+  fi
+  echo "Installing the ipuz and .puz readers from the npm registry into $folder/node_modules"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  for entry in "${FORMAT_READERS[@]}"; do
+    read -r spec integrity <<<"$entry"
+    tarball=$(cd "$folder" && npm pack "$spec" --silent) || return 1
+    actual="sha512-$(node -e 'const c = require("crypto"); process.stdout.write(c.createHash("sha512").update(require("fs").readFileSync(process.argv[1])).digest("base64"))' "$folder/$tarball")"
+    if [ "$actual" != "$integrity" ]; then
+      echo "$spec: the registry's package is not the one pinned ($actual)" >&2
+      rm -f "$folder/$tarball"
+      return 1
+    fi
+    mkdir -p "$folder/node_modules/${spec%@*}"
+    tar -xzf "$folder/$tarball" -C "$folder/node_modules/${spec%@*}" --strip-components=1
+    rm -f "$folder/$tarball"
+  done
+  cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+}

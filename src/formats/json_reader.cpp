@@ -75,7 +75,8 @@ class Reader {
       SkipSpace();
       JsonValue member;
       if (!Value(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(name), std::move(member));
+      value.names.push_back(std::move(name));
+      value.items.push_back(std::move(member));
       SkipSpace();
       if (Peek() == '}') return ++at_, true;
       if (Peek() != ',') return Fail("no ',' or '}' after an object's member");
@@ -207,8 +208,9 @@ class Reader {
 }  // namespace
 
 const JsonValue* JsonValue::Member(std::string_view name) const {
-  for (const auto& [key, value] : members) {
-    if (key == name) return &value;
+  if (kind != Kind::kObject) return nullptr;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return &items[i];
   }
   return nullptr;
 }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace crossword::formats {
@@ -16,8 +15,8 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;
-  std::vector<JsonValue> items;                            // an array's
-  std::vector<std::pair<std::string, JsonValue>> members;  // an object's
+  std::vector<JsonValue> items;    // an array's items, or an object's members' values
+  std::vector<std::string> names;  // an object's members' names, in the order of `items`
 
   // The member `name` of an object, or nullptr.
   const JsonValue* Member(std::string_view name) const;
