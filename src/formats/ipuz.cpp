@@ -175,7 +175,7 @@ std::string WriteIpuz(const std::array<char, kCellCount>& letters) {
   out += "  \"author\": " + Quoted(sheet.author) + ",\n";
   out += "  \"publisher\": " + Quoted(sheet.author) + ",\n";
   out += "  \"copyright\": " + Quoted(sheet.copyright) + ",\n";
-  out += "  \"date\": \"" + std::string(date) + "\",\n";
+  out += R"(  "date": ")" + std::string(date) + "\",\n";
   out += "  \"notes\": " + Quoted(sheet.notes) + ",\n";
   out += "  \"dimensions\": {\"width\": 13, \"height\": 13},\n";
   out += "  \"block\": \"#\",\n  \"empty\": 0,\n";

@@ -73,7 +73,7 @@ TEST(Ipuz, HoldsTheIssueAsJson) {
 TEST(Ipuz, TakesSmallLettersAsCapitalsAndOtherEmptyForms) {
   std::string text = WriteIpuz(Empty());
   const std::string savedAt = "\"saved\"";
-  text = Edited(text, savedAt, "[\"#\", \"#\", 0", "[\"#\", \"#\", \"w\"");
+  text = Edited(text, savedAt, R"(["#", "#", 0)", R"(["#", "#", "w")");
   text = Edited(text, savedAt, "0, 0", "null, \"\"");
   const ImportedLetters read = ReadIpuz(text);
   ASSERT_TRUE(read.Taken()) << read.refusal;
@@ -104,16 +104,16 @@ TEST(Ipuz, RefusesAnotherPuzzleADamagedFileAndABadCellWhole) {
       {"another kind", Edited(good, "", "crossword#1", "sudoku#1"), "not an ipuz crossword"},
       {"no version", Edited(good, "", "\"version\"", "\"versio\""), "not an ipuz crossword"},
       {"another size", Edited(good, "", "\"width\": 13", "\"width\": 15"), "not 13 by 13"},
-      {"a block moved", Edited(good, "\"puzzle\"", "[\"#\", \"#\", 1", "[\"#\", 0, 1"),
+      {"a block moved", Edited(good, "\"puzzle\"", R"(["#", "#", 1)", R"(["#", 0, 1)"),
        "black cells differ at row 1, column 2"},
       {"another solution", Edited(good, "\"solution\"", "\"W\"", "\"M\""), "solution differs at row 1, column 3"},
       {"no solution", Edited(good, "", "\"solution\"", "\"solutio\""), "no 13-by-13 solution"},
       {"a digit", Edited(good, "\"saved\"", "\"W\"", "\"7\""), "row 1, column 3 holds something that is not a letter"},
       {"two letters", Edited(good, "\"saved\"", "\"W\"", "\"WA\""), "row 1, column 3"},
       {"a number", Edited(good, "\"saved\"", "\"X\"", "5"), "row 1, column 4"},
-      {"a letter in a block", Edited(good, "\"saved\"", "[\"#\", \"#\"", "[\"A\", \"#\""),
+      {"a letter in a block", Edited(good, "\"saved\"", R"(["#", "#")", R"(["A", "#")"),
        "letter in the black cell at row 1, column 1"},
-      {"a short saved row", Edited(good, "\"saved\"", "[\"#\", \"#\", ", "[\"#\", "), "not a 13-by-13 grid"},
+      {"a short saved row", Edited(good, "\"saved\"", R"(["#", "#", )", R"(["#", )"), "not a 13-by-13 grid"},
   };
   for (const Refusal& c : cases) {
     const ImportedLetters read = ReadIpuz(c.text);
@@ -154,7 +154,7 @@ TEST(JsonReader, ReadsEscapesAndRefusesWhatIsNotJson) {
   ASSERT_TRUE(value) << error;
   EXPECT_EQ(value->Member("a")->text, "\xC3\xA9\xF0\x9F\x98\x80\n");
   EXPECT_EQ(value->Member("b")->items[0].number, 150);
-  for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "\"\\ud800\"", "\"\\x\"", "01x", "[1] 2", "\"a\nb\"", "tru"}) {
+  for (const char* bad : {"", "{", "[1,]", R"({"a" 1})", R"("\ud800")", R"("\x")", "01x", "[1] 2", "\"a\nb\"", "tru"}) {
     EXPECT_FALSE(ReadJson(bad, error)) << bad;
   }
 }
