@@ -12,6 +12,7 @@
 #include "formats/puz.h"
 #include "lifecycle/progress_questions.h"
 #include "platform/paper/pdf_page.h"
+#include "platform/posix/file_change_watch.h"
 #include "platform/posix/temporary_file.h"
 #include "platform/sdl/file_command.h"
 
@@ -38,9 +39,7 @@ int WriteAll(int fd, const std::string& bytes) {
 // through; without `replace`, whatever is at `target` stays and the move fails.
 int Move(const std::string& temporary, const std::string& target, bool replace) {
   if (replace) return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
-  if (::link(temporary.c_str(), target.c_str()) != 0) return errno;
-  ::unlink(temporary.c_str());
-  return 0;
+  return PutAside(temporary, target);
 }
 
 // Writes `bytes` to `target` as every file of the game is written: a temporary file beside it,

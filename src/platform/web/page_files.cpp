@@ -59,21 +59,28 @@ std::string Number(double value) {
   return text;
 }
 
+// One attribute of an element: ` name="value"`.
+std::string Attribute(std::string_view name, const std::string& value) {
+  return " " + std::string(name) + "=\"" + value + '"';
+}
+
 // The page's print view: the printed page as SVG elements, text as text.
 class SvgCanvas : public formats::PageCanvas {
  public:
   void Box(double x, double y, double width, double height, bool filled, double line) override {
-    svg += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
-           Number(height) +
-           (filled ? "\" fill=\"#000\"/>\n"
-                   : "\" fill=\"none\" stroke=\"#000\" stroke-width=\"" + Number(line) + "\"/>\n");
+    svg += "<rect" + Attribute("x", Number(x)) + Attribute("y", Number(y)) + Attribute("width", Number(width)) +
+           Attribute("height", Number(height));
+    svg += filled ? Attribute("fill", "#000")
+                  : Attribute("fill", "none") + Attribute("stroke", "#000") + Attribute("stroke-width", Number(line));
+    svg += "/>\n";
   }
   void Text(double x, double baseline, double size, formats::Weight weight, formats::Anchor anchor,
             std::string_view text) override {
     const char* anchors[] = {"start", "middle", "end"};
-    svg += "<text x=\"" + Number(x) + "\" y=\"" + Number(baseline) + "\" font-size=\"" + Number(size) + "\"" +
-           (weight == formats::Weight::kBold ? " font-weight=\"bold\"" : "") + " text-anchor=\"" +
-           anchors[static_cast<int>(anchor)] + "\">" + Escaped(text) + "</text>\n";
+    svg +=
+        "<text" + Attribute("x", Number(x)) + Attribute("y", Number(baseline)) + Attribute("font-size", Number(size));
+    if (weight == formats::Weight::kBold) svg += Attribute("font-weight", "bold");
+    svg += Attribute("text-anchor", anchors[static_cast<int>(anchor)]) + ">" + Escaped(text) + "</text>\n";
   }
   std::string svg;
 };
@@ -112,8 +119,9 @@ std::string PrintSheet(std::string_view stored, bool withLetters) {
   const std::array<char, kCellCount> letters = StoredLetters(stored);
   SvgCanvas canvas;
   const formats::PaperSize paper = formats::kA4;
-  canvas.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Number(paper.width) + " " +
-               Number(paper.height) + "\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n";
+  canvas.svg = "<svg" + Attribute("xmlns", "http://www.w3.org/2000/svg") +
+               Attribute("viewBox", "0 0 " + Number(paper.width) + " " + Number(paper.height)) +
+               Attribute("font-family", "DejaVu Sans, Verdana, sans-serif") + ">\n";
   formats::DrawPrintedPage(canvas, paper, withLetters ? &letters : nullptr);
   return canvas.svg + "</svg>\n";
 }
