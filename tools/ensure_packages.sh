@@ -137,7 +137,7 @@ FORMAT_READERS=(
   "puzjs@1.0.2 sha512-o3gDiR5PSLYMrVUXT+xQM6WvjrjVURBsjulVWScLnxXF5WwFwb6ZF9yMZuYfYteYjVrhiQhLWHBsKwPcj59rzw=="
 )
 ensure_format_readers() {
-  local folder entry spec integrity tarball actual
+  local folder entry package integrity tarball actual
   folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/formats/readers"
   if ! command -v npm >/dev/null; then
     ensure_packages nodejs npm
@@ -148,16 +148,16 @@ ensure_format_readers() {
   echo "Installing the ipuz and .puz readers from the npm registry into $folder/node_modules"
   (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   for entry in "${FORMAT_READERS[@]}"; do
-    read -r spec integrity <<<"$entry"
-    tarball=$(cd "$folder" && npm pack "$spec" --silent) || return 1
+    read -r package integrity <<<"$entry"
+    tarball=$(cd "$folder" && npm pack "$package" --silent) || return 1
     actual="sha512-$(node -e 'const c = require("crypto"); process.stdout.write(c.createHash("sha512").update(require("fs").readFileSync(process.argv[1])).digest("base64"))' "$folder/$tarball")"
     if [ "$actual" != "$integrity" ]; then
-      echo "$spec: the registry's package is not the one pinned ($actual)" >&2
+      echo "$package: the registry's package is not the one pinned ($actual)" >&2
       rm -f "$folder/$tarball"
       return 1
     fi
-    mkdir -p "$folder/node_modules/${spec%@*}"
-    tar -xzf "$folder/$tarball" -C "$folder/node_modules/${spec%@*}" --strip-components=1
+    mkdir -p "$folder/node_modules/${package%@*}"
+    tar -xzf "$folder/$tarball" -C "$folder/node_modules/${package%@*}" --strip-components=1
     rm -f "$folder/$tarball"
   done
   cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
