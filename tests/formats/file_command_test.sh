@@ -124,6 +124,10 @@ if locale -a 2>/dev/null | grep -qx 'en_US.utf8'; then
   LC_PAPER=en_US.UTF-8 "$crossword" --export us.pdf
   [ "$(size us.pdf)" = "612 x 792" ] || fail "LC_PAPER=en_US gives $(size us.pdf)"
 fi
+# Every font of the page is embedded in it.
+if ! pdffonts issue.pdf | awk 'NR > 2 { fonts++; if ($(NF - 4) != "yes") bad = 1 } END { exit bad || fonts == 0 }'; then
+  fail "a font of the PDF is not embedded: $(pdffonts issue.pdf)"
+fi
 pdftotext -layout issue.pdf text.txt
 /usr/bin/python3 - issue.ipuz text.txt <<'PY' || status=1
 import json, sys
