@@ -68,8 +68,8 @@ ensure_packages() {
 # What building and playing the game needs (./run.sh); the window speaks through
 # speech-dispatcher's client library and hears the key that repeats a dialog through XCB.
 BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev libxcb1-dev)
-# The printed page of --export FILE.pdf is drawn by cairo.
-BUILD_PACKAGES+=(libcairo2-dev)
+# The printed page of --export FILE.pdf is drawn by cairo, with fontconfig's fonts.
+BUILD_PACKAGES+=(libcairo2-dev libfontconfig-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 
 #include <clocale>
@@ -51,9 +52,7 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
-
-std::string PdfPage(formats::PaperSize paper, const std::array<char, kCellCount>* letters, std::string& error) {
+std::string DrawPdf(formats::PaperSize paper, const std::array<char, kCellCount>* letters, std::string& error) {
   std::string bytes;
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_pdf_surface_create_for_stream(Append, &bytes, paper.width, paper.height), cairo_surface_destroy);
@@ -71,10 +70,19 @@ std::string PdfPage(formats::PaperSize paper, const std::array<char, kCellCount>
     }
   }
   cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(cairo_surface_status(surface.get()));
-    return {};
-  }
+  const cairo_status_t status = cairo_surface_status(surface.get());
+  if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
+  return status == CAIRO_STATUS_SUCCESS ? bytes : std::string();
+}
+
+}  // namespace
+
+std::string PdfPage(formats::PaperSize paper, const std::array<char, kCellCount>* letters, std::string& error) {
+  std::string bytes = DrawPdf(paper, letters, error);
+  // No cairo object outlives the page: its caches of fonts, and fontconfig's that they fill,
+  // are given back too, so that a leak checker finds nothing left.
+  cairo_debug_reset_static_data();
+  FcFini();
   return bytes;
 }
 
