@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source tools/ensure_packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 ensure_node_tools
+ensure_format_readers
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROSSWORD_TESTS=ON -DCROSSWORD_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -21,7 +21,7 @@ STACK = [
     ("data",),
     ("machine",),
     ("model",),
-    ("board", "narration"),
+    ("board", "narration", "formats"),
     ("lifecycle",),
     ("flow",),
 ]
@@ -29,8 +29,9 @@ STACK = [
 HOSTS = {
     "posix": (),
     "headless": ("posix",),
-    "sdl": ("posix",),
+    "sdl": ("posix", "paper"),
     "web": (),
+    "paper": (),
 }
 # Include roots of the build that are neither core nor host.
 GENERATED = {"version.h", "icon_art", "platform/sdl/window_icon_pixels.h"}

@@ -69,6 +69,8 @@ ensure_packages() {
 # What building and playing the game needs (./run.sh); the window speaks through
 # speech-dispatcher's client library and hears the key that repeats a dialog through XCB.
 BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev libxcb1-dev)
+# The printed page of --export FILE.pdf is drawn by cairo, with fontconfig's fonts.
+BUILD_PACKAGES+=(libcairo2-dev libfontconfig-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
@@ -78,6 +80,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev 
 # accessibility bus and Python's AT-SPI bindings, to read those dialogs as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
   speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The exported PDF's text and pages, read by poppler's pdftotext and pdfinfo.
+TEST_PACKAGES+=(poppler-utils)
 
 # What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
 # XDamage headers for tools/desktop_probe.c.
@@ -121,4 +125,41 @@ ensure_node_tools() {
   echo "Installing the browser test tools from the npm registry into $folder/node_modules"
   (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error &&
     cp package-lock.json node_modules/.installed-lock.json)
+}
+
+# The readers of ipuz and .puz that the export tests check the exported files with, from the npm
+# registry into tests/formats/readers/node_modules: buffer and fast-xml-parser by `npm ci` as
+# tests/formats/readers/package-lock.json pins them, then @xwordly/xword-parser and puzjs
+# unpacked there without their dependencies (the first names one that the registry lacks and
+# runs without it, the second names only its own build tool), each checked against the
+# integrity pinned here; again only when the lock file changed.
+FORMAT_READERS=(
+  "@xwordly/xword-parser@1.1.0 sha512-M5/IL3aYBdMX1h7JX3Khb9Ksc4HwF/DBSfIxRUMf1zGnbfW0maYz0e8CDF10MyKczZkuuUMpH5Y1v/kEnil5Dw=="
+  "puzjs@1.0.2 sha512-o3gDiR5PSLYMrVUXT+xQM6WvjrjVURBsjulVWScLnxXF5WwFwb6ZF9yMZuYfYteYjVrhiQhLWHBsKwPcj59rzw=="
+)
+ensure_format_readers() {
+  local folder entry package integrity tarball actual
+  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/formats/readers"
+  if ! command -v npm >/dev/null; then
+    ensure_packages nodejs npm
+  fi
+  if cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+    return 0
+  fi
+  echo "Installing the ipuz and .puz readers from the npm registry into $folder/node_modules"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  for entry in "${FORMAT_READERS[@]}"; do
+    read -r package integrity <<<"$entry"
+    tarball=$(cd "$folder" && npm pack "$package" --silent) || return 1
+    actual="sha512-$(node -e 'const c = require("crypto"); process.stdout.write(c.createHash("sha512").update(require("fs").readFileSync(process.argv[1])).digest("base64"))' "$folder/$tarball")"
+    if [ "$actual" != "$integrity" ]; then
+      echo "$package: the registry's package is not the one pinned ($actual)" >&2
+      rm -f "$folder/$tarball"
+      return 1
+    fi
+    mkdir -p "$folder/node_modules/${package%@*}"
+    tar -xzf "$folder/$tarball" -C "$folder/node_modules/${package%@*}" --strip-components=1
+    rm -f "$folder/$tarball"
+  done
+  cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
 }

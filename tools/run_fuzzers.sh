@@ -8,7 +8,7 @@
 #                                    than that in a few minutes runs on every processor at once
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-readonly TARGETS=(progress_file progress_read import_check stroke_macro replay_tokens)
+readonly TARGETS=(progress_file progress_read import_check stroke_macro replay_tokens formats_import)
 readonly LONG_RUNS=1000000
 mode="time"
 seconds=${1:-60}

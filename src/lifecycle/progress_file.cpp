@@ -171,17 +171,21 @@ ProgressLines ReadProgressLines(InputFile& file) {
 bool IsSavedGame(const ProgressLines& lines) { return lines.lineFailure == file_error::kNone && lines.counts; }
 
 int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board) {
+  return WriteProgressFile(game.files, path, board, game.lastError);
+}
+
+int WriteProgressFile(FileService& files, const std::string& path, const SavedBoard& board, int& lastError) {
   std::string line;
   for (const char letter : board.letters) line += letter == kEmptyCell ? kEmptyByte : letter;
   int failure = file_error::kNone;
   auto step = [&](int error) {
-    Record(game, error);
+    if (error != file_error::kNone) lastError = error;
     if (failure == file_error::kNone) failure = error;
   };
   // Each step that fails is recorded and the next one is tried; the old file stays as it was
   // until the new one is complete on the disk.
   OutputFile out;
-  step(game.files.OpenForWriting(path, out));
+  step(files.OpenForWriting(path, out));
   step(out.WriteText(line));
   step(out.WriteLineEnd());
   step(out.WriteInteger(board.cursorCell));

@@ -69,8 +69,47 @@ TEST(SdlCommandLineTest, RefusesWhatItDoesNotKnowInOneLineNamingIt) {
   }
 }
 
+TEST(SdlCommandLineTest, TakesTheExportAndImportOptions) {
+  std::string error;
+  std::optional<Options> options =
+      ParseCommandLine({"--export", "-", "--format=pdf", "--paper", "letter", "--with-letters", "--force"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->exportTo, "-");
+  EXPECT_EQ(options->format, "pdf");
+  EXPECT_EQ(options->paper, "letter");
+  EXPECT_TRUE(options->withLetters);
+  EXPECT_TRUE(options->force);
+  options = ParseCommandLine({"--import=a.puz", "--data-dir=/s"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->importFrom, "a.puz");
+  EXPECT_FALSE(options->force);
+}
+
+TEST(SdlCommandLineTest, RefusesExportOptionsThatDoNotGoTogether) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--export=a.puz", "--import=b.puz"}, "one at a time"},
+      {{"--format=pdf"}, "go with --export"},
+      {{"--import=b.puz", "--with-letters"}, "go with --export"},
+      {{"--force"}, "--force goes with"},
+      {{"--export=a", "--format=xd"}, "'xd'"},
+      {{"--export=a.pdf", "--paper=a5"}, "a4 or letter"},
+      {{"--export="}, "--export"},
+      {{"--import"}, "--import needs a value"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.arguments, error).has_value()) << c.says;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
 TEST(SdlCommandLineTest, UsageNamesEveryOption) {
-  for (const char* option : {"--data-dir", "--user-data", "--fullscreen", "--help", "--version", "ruzud7.sav"}) {
+  for (const char* option : {"--data-dir", "--user-data", "--fullscreen", "--help", "--version", "ruzud7.sav",
+                             "--export", "--import", "--force", "--format", "--paper", "--with-letters"}) {
     EXPECT_NE(Usage().find(option), std::string::npos) << option;
   }
   // Lines end at their last word.

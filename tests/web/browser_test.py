@@ -241,6 +241,7 @@ class Test:
         for leftover in os.listdir(self.downloads):
             os.remove(os.path.join(self.downloads, leftover))
         self.browser.driver.find_element("id", "export").click()
+        self.browser.driver.find_element("id", "export-sav").click()
         path = os.path.join(self.downloads, SAVE_NAME)
 
         # Chromium downloads into a .crdownload file and renames it when it is whole; the file of

@@ -5,11 +5,12 @@
 #
 #   browser_test.sh build WEB_BUILD_DIR
 #       builds the page and the site into WEB_BUILD_DIR (tools/build_web.sh --no-install)
-#   browser_test.sh chromium|touch|typing|firefox|words|orca|tabs_chromium|tabs_firefox WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#   browser_test.sh chromium|touch|typing|firefox|words|orca|tabs_chromium|tabs_firefox|files WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
 #       the keyboard test in Chromium, the touch-screen test in Chromium, typing with a thumb on
 #       a phone in Chromium, the test in Firefox,
 #       the words for screen readers in Chromium with axe-core and Lighthouse, the page with
-#       the Orca screen reader in Firefox, two tabs of the page in Chromium and in Firefox
+#       the Orca screen reader in Firefox, two tabs of the page in Chromium and in Firefox, the
+#       page's Export, Import and Print of other formats in Chromium
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ensure_packages.sh"
@@ -32,6 +33,10 @@ case "$what" in
   chromium)
     require_packages "${chromium_packages[@]}"
     exec /usr/bin/python3 "$here/browser_test.py" "$web_build/crossword.html" "$replay" "$output"
+    ;;
+  files)
+    require_packages "${chromium_packages[@]}" poppler-utils
+    exec /usr/bin/python3 "$here/files_test.py" "$web_build/crossword.html"
     ;;
   touch)
     require_packages "${chromium_packages[@]}"

@@ -2,13 +2,30 @@
 
 #include <getopt.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/posix/option_arguments.h"
 
 namespace crossword::sdl {
 
 namespace {
 
-enum OptionId : int { kHelp = 1, kVersion, kFullScreen, kVerbose, kSpeak, kUserData, kDataDir };
+enum OptionId : int {
+  kHelp = 1,
+  kVersion,
+  kFullScreen,
+  kVerbose,
+  kSpeak,
+  kUserData,
+  kDataDir,
+  kExport,
+  kImport,
+  kFormat,
+  kPaper,
+  kWithLetters,
+  kForce
+};
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
@@ -18,8 +35,43 @@ constexpr option kLongOptions[] = {
     {"speak", no_argument, nullptr, kSpeak},
     {"user-data", no_argument, nullptr, kUserData},
     {"data-dir", required_argument, nullptr, kDataDir},
+    {"export", required_argument, nullptr, kExport},
+    {"import", required_argument, nullptr, kImport},
+    {"format", required_argument, nullptr, kFormat},
+    {"paper", required_argument, nullptr, kPaper},
+    {"with-letters", no_argument, nullptr, kWithLetters},
+    {"force", no_argument, nullptr, kForce},
     {nullptr, 0, nullptr, 0},
 };
+
+// The value of an option that takes one of a few words, or false with `error` set.
+bool OneOf(const char* option, const char* value, std::initializer_list<const char*> words, std::string& into,
+           std::string& error) {
+  for (const char* word : words) {
+    if (std::string_view(value) == word) {
+      into = value;
+      return true;
+    }
+  }
+  error = std::string("option --") + option + " takes ";
+  for (const char* word : words) error += std::string(word) + (word == *(words.end() - 1) ? "" : " or ");
+  error += std::string(", not '") + value + "'";
+  return false;
+}
+
+// What the options ask together, or false with `error` naming the clash.
+bool Consistent(const Options& options, std::string& error) {
+  if (!options.exportTo.empty() && !options.importFrom.empty()) {
+    error = "--export and --import are one at a time";
+  } else if (options.exportTo.empty() && (!options.format.empty() || !options.paper.empty() || options.withLetters)) {
+    error = "--format, --paper and --with-letters go with --export";
+  } else if (options.exportTo.empty() && options.importFrom.empty() && options.force) {
+    error = "--force goes with --export or --import";
+  } else {
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -69,10 +121,30 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         if (!setPlace(Options::Place::kDataDir, argv[current])) return std::nullopt;
         options.dataDir = optarg;
         break;
-      case ':': error = "option --data-dir needs a folder"; return std::nullopt;
+      case kExport:
+      case kImport:
+        if (*optarg == '\0') {
+          error = std::string("option ") + argv[current] + " needs a file, not an empty name";
+          return std::nullopt;
+        }
+        (id == kExport ? options.exportTo : options.importFrom) = optarg;
+        break;
+      case kFormat:
+        if (!OneOf("format", optarg, {"ipuz", "puz", "pdf"}, options.format, error)) return std::nullopt;
+        break;
+      case kPaper:
+        if (!OneOf("paper", optarg, {"a4", "letter"}, options.paper, error)) return std::nullopt;
+        break;
+      case kWithLetters: options.withLetters = true; break;
+      case kForce: options.force = true; break;
+      case ':':
+        error = std::string("option ") + argv[optind - 1] +
+                (std::string_view(argv[optind - 1]) == "--data-dir" ? " needs a folder" : " needs a value");
+        return std::nullopt;
       default: error = std::string("unknown option '") + argv[current] + "'"; return std::nullopt;
     }
   }
+  if (!Consistent(options, error)) return std::nullopt;
   return options;
 }
 
@@ -86,6 +158,17 @@ std::string Usage() {
          "      --fullscreen    start full screen (F11 switches)\n"
          "      --verbose       say on standard error how the picture and the dialogs are shown\n"
          "      --speak         say each screen and key in words, through speech-dispatcher\n"
+         "      --export=FILE   write the issue with the saved game's letters to FILE and end:\n"
+         "                      FILE.ipuz, FILE.puz or FILE.pdf (a printed page), or - for\n"
+         "                      standard output with --format; no window opens\n"
+         "      --format=F      ipuz, puz or pdf, for - or over FILE's ending\n"
+         "      --paper=P       the PDF's paper, a4 or letter (default: the locale's)\n"
+         "      --with-letters  the PDF shows the saved letters in the grid\n"
+         "      --import=FILE   take the letters of FILE.ipuz or FILE.puz of this issue as\n"
+         "                      the saved game and end\n"
+         "      --force         let --export replace FILE, and --import replace a saved game\n"
+         "                      with other letters (the old file kept beside it as\n"
+         "                      ruzud7-changed-YYYYMMDD-HHMMSS.sav)\n"
          "      --help          show this help and end\n"
          "      --version       show the version and end\n"
          "\n"

@@ -2,6 +2,9 @@
 //
 //   crossword [--data-dir=DIR | --user-data] [--fullscreen] [--verbose] [--speak] [--help]
 //             [--version]
+//   crossword [--data-dir=DIR | --user-data] --export=FILE|- [--format=ipuz|puz|pdf]
+//             [--paper=a4|letter] [--with-letters] [--force]
+//   crossword [--data-dir=DIR | --user-data] --import=FILE [--force]
 //
 // The progress file is ruzud7.sav in the current folder, in DIR, or in the player's data
 // folder ($XDG_DATA_HOME/crossword).
@@ -10,7 +13,7 @@
 // game's window to the front and ends.
 //
 // Exit status: the game's (0 too for a start that handed over to the running game); 1 when no
-// window can be opened; 2 for a bad command line.
+// window can be opened (or an export or import is refused); 2 for a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,7 @@
 #include "platform/sdl/dialog_program.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/farewell_printer.h"
+#include "platform/sdl/file_command.h"
 #include "platform/sdl/progress_dialogs.h"
 #include "platform/sdl/progress_place.h"
 #include "platform/sdl/raise_window.h"
@@ -211,6 +215,7 @@ int main(int argc, char** argv) {
   int status = 0;
   const std::optional<sdl::Options> options = ParseOptions(argc, argv, status);
   if (!options) return status;
+  if (const std::optional<int> fileStatus = sdl::RunFileCommand(*options)) return *fileStatus;
   const sdl::DialogChoice dialogChoice = ChooseDialogs();
   ProgressLock lock;
   const std::optional<std::string> progressPath = TakeProgressFile(*options, dialogChoice, lock);

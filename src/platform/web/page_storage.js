@@ -102,29 +102,39 @@
     return true;
   };
 
-  document.getElementById('export').addEventListener('click', () => {
-    let bytes = refused;
-    try {
-      if (bytes === null) {
-        const value = storedValue(kSaveName);
-        if (value === null) {
-          tell('No game is stored in this browser yet.', true);
-          return;
-        }
-        bytes = fromBase64(value);
-      }
-    } catch (error) {
-      tell('The stored game cannot be exported: ' + (error.name || error), true);
-      return;
-    }
+  // The stored game's bytes (the one the browser refused to store, where it did), or null when
+  // none is stored; throws when the storage cannot be read.
+  function storedSave() {
+    if (refused !== null) return refused;
+    const value = storedValue(kSaveName);
+    return value === null ? null : fromBase64(value);
+  }
+  function download(bytes, name, type) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = kSaveName;
+    link.href = URL.createObjectURL(new Blob([bytes], {type}));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     canvas.focus();
+  }
+  // For Export's other formats and Print (page_files.js).
+  Object.assign(Module.crosswordPage, {storedSave, download});
+
+  document.getElementById('export-sav').addEventListener('click', () => {
+    let bytes;
+    try {
+      bytes = storedSave();
+    } catch (error) {
+      tell('The stored game cannot be exported: ' + (error.name || error), true);
+      return;
+    }
+    if (bytes === null) {
+      tell('No game is stored in this browser yet.', true);
+      return;
+    }
+    download(bytes, kSaveName, 'application/octet-stream');
   });
 
   const importFile = document.getElementById('import-file');
@@ -134,11 +144,15 @@
     importFile.value = '';
     canvas.focus();
     if (!file) return;
-    if (file.size > _crossword_import_limit()) {
+    // An ipuz or .puz file comes in as the progress file of its letters (page_files.js); null
+    // when it is refused, and told.
+    let bytes = await Module.crosswordPage.progressOfOtherFormat(file);
+    if (bytes === null) return;
+    if (bytes === undefined && file.size > _crossword_import_limit()) {
       tell(file.name + ' is too large to be a progress file; the stored game is kept.', true);
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (bytes === undefined) bytes = new Uint8Array(await file.arrayBuffer());
     const pointer = _malloc(Math.max(bytes.length, 1));
     HEAPU8.set(bytes, pointer);
     const valid = _crossword_is_progress_file(pointer, bytes.length) !== 0;

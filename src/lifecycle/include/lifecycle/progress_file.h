@@ -40,6 +40,9 @@ bool IsSavedGame(const ProgressLines& lines);
 // Writes `board` to `path` in the progress file's format, through the safe replace; returns
 // the first failure, 0 when the file is saved. Failures are recorded in lastError.
 int WriteProgressFile(Game& game, const std::string& path, const SavedBoard& board);
+// The same through `files` alone, for a host that writes a progress file outside a run; each
+// failure is recorded in `lastError`.
+int WriteProgressFile(FileService& files, const std::string& path, const SavedBoard& board, int& lastError);
 
 // Reads the progress file at start-up and offers it (Continue/Renew); with a restored recovery
 // copy, puts that on the board instead, as a Continue would. Play begins with the board's

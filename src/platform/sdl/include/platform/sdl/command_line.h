@@ -21,6 +21,14 @@ struct Options {
   bool speak = false;    // --speak: the words beside the picture, spoken
   bool help = false;
   bool version = false;
+  // --export FILE | --import FILE: the issue and the saved game's letters into another
+  // program's file ("-" for standard output), or such a file's letters into the saved game.
+  std::string exportTo;
+  std::string importFrom;
+  std::string format;        // --format=ipuz|puz|pdf, for "-" or over the name's ending
+  std::string paper;         // --paper=a4|letter for a PDF; empty: the locale's
+  bool withLetters = false;  // --with-letters: the PDF shows the saved letters
+  bool force = false;        // --force: replace an existing file, or a saved game's other letters
 };
 
 // Parses the arguments after the program name. On failure returns nullopt with `error` a

@@ -1,7 +1,8 @@
 // What the page's scripts call in the game, and all of it (with malloc and free for the bytes
 // they hand over): the build exports these functions, read from this file one declaration a
 // line, and the page contract test refuses a script that calls any other. web_main.cpp
-// defines them. The calls the other way are page_library.js's.
+// defines them, and page_file_exports.cpp those of Export, Import and Print in other formats. The calls the other way
+// are page_library.js's.
 #pragma once
 
 extern "C" {
@@ -33,4 +34,13 @@ int crossword_any_key();
 // The page is being hidden (a phone may discard it without a word): the letters typed since the
 // last save are kept beside the progress file now.
 void crossword_page_hidden();
+// The stored progress file's `length` bytes at `stored` as another program's file (`format` 1
+// ipuz, 2 .puz): malloc'd bytes, *size of them, for the page to free.
+char* crossword_export_file(int format, const char* stored, int length, int* size);
+// An ipuz or .puz file chosen for Import, and the stored progress file: malloc'd bytes, *size of
+// them: "T" (taken) or "R" (refused), the warning or refusal and a zero byte, then the progress
+// file to store when taken.
+char* crossword_import_file(const char* file, int fileLength, const char* stored, int length, int* size);
+// The printed page, with the stored letters when `withLetters` is 1, as zero-ended SVG text.
+char* crossword_print_sheet(const char* stored, int length, int withLetters);
 }
