@@ -126,6 +126,7 @@ TEST_F(PosixFileSystemTest, SaveGoesThroughASymbolicLinkToItsTarget) {
     fs::create_symlink("ruzud7.sav", dir.Path() / "synced/link.sav");
     const std::string save = dir / "game/ruzud7.sav";
     fs::create_symlink(c.linkText, save);
+    this->fs.SaveThroughLinks(save);
     ASSERT_EQ(Save(service, save, "saved"), 0) << c.name;
     EXPECT_EQ(ReadWholeFile(dir / c.target), "saved") << c.name;
     EXPECT_TRUE(fs::is_symlink(save)) << c.name;
@@ -140,6 +141,7 @@ TEST_F(PosixFileSystemTest, SaveGoesThroughASymbolicLinkToItsTarget) {
 TEST_F(PosixFileSystemTest, ALinkIntoNoFolderFailsAndStays) {
   const std::string save = dir / "ruzud7.sav";
   fs::create_symlink(dir / "gone/ruzud7.sav", save);
+  this->fs.SaveThroughLinks(save);
   EXPECT_EQ(Save(service, save, "saved"), file_error::kFileNotFound);
   EXPECT_TRUE(fs::is_symlink(save));
   EXPECT_EQ(EntriesIn(dir.Path()), 1U);

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   if (options->capsLock) flags |= kCapsLockBit;
   Keyboard keyboard(host, flags);
   PosixFileSystem fileSystem;
+  fileSystem.SaveThroughLinks(kSaveFileName);
   FileService files(fileSystem);
   // With no one to ask, a save replaces what is there, and says so when that is not what this
   // run loaded.
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crossword-replay: %s\n", error.c_str());
     return kOutputFailed;
   }
-  if (narrationFile && !narrationFile->Good()) {
+  if (narrationFile && !narrationFile->Finish()) {
     std::fprintf(stderr, "crossword-replay: cannot write %s\n", options->narrationFile.c_str());
     return kOutputFailed;
   }

@@ -113,9 +113,9 @@ int PosixFileSystem::Read(Handle handle, char* buffer, std::size_t size, std::si
 }
 
 int PosixFileSystem::CreateTemporary(const std::string& link, Handle& handle, std::string& name) {
-  // A link is saved through, as editors do: its target is replaced in its own folder and the
-  // link stays as it is.
-  const std::string target = FollowLinks(link);
+  // The progress file's link is saved through, as editors do: its target is replaced in its own
+  // folder and the link stays as it is. Anything else is replaced where it stands.
+  const std::string target = link == throughLinks_ ? FollowLinks(link) : link;
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(folder.size());
   int mode = -1;

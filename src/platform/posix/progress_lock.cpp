@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,28 @@ std::string Line(pid_t pid, std::uint64_t window) {
   return line;
 }
 
+// Opens the lock file, made new or as it is: only a plain file of this user is a lock file,
+// never a link, a named pipe or a device, which are not opened at all.
+int OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+  if (fd >= 0 || errno != EEXIST) return fd;
+  struct stat before {};
+  if (::lstat(path.c_str(), &before) != 0) return -1;
+  if (!S_ISREG(before.st_mode) || before.st_uid != ::geteuid()) {
+    errno = S_ISLNK(before.st_mode) ? ELOOP : S_ISDIR(before.st_mode) ? EISDIR : EPERM;
+    return -1;
+  }
+  fd = ::open(path.c_str(), kFlags);
+  struct stat now {};
+  if (fd >= 0 && (::fstat(fd, &now) != 0 || now.st_ino != before.st_ino || now.st_dev != before.st_dev)) {
+    ::close(fd);
+    errno = EAGAIN;  // replaced between the look and the open
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::string LockPathOf(const std::string& progressPath) { return progressPath + kLockSuffix; }
@@ -57,7 +80,7 @@ LockHolder ParseLockHolder(const std::string& text) {
 ProgressLock::Result ProgressLock::Take(const std::string& progressPath, LockHolder& holder, std::string& error) {
   Release();
   const std::string path = LockPathOf(progressPath);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
+  const int fd = OpenLockFile(path);
   if (fd < 0) {
     error = path + ": " + std::strerror(errno);
     return Result::kFailed;

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
   lock.NoteWindow(sdl::WindowIdOf(host.Window()));
   Keyboard keyboard(host, host.ReadLockStates());
   PosixFileSystem fileSystem;
+  fileSystem.SaveThroughLinks(progressPath);
   FileService files(fileSystem);
   sdl::ProgressDialogs dialogs(host.Window(), [&host] { host.ShowPicture(); });
   if (options->verbose) {
