@@ -277,3 +277,39 @@ TEST(PosixFailureNumberTest, MapsTheHostsErrors) {
 
 }  // namespace
 }  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A file moved aside keeps its bytes under a name that says why and when, beside it; a name
+// that is taken is never replaced, and a folder or a link at the name is not moved.
+TEST_F(PosixFileSystemTest, MovesAPlainFileAsideAndNothingElse) {
+  WriteWholeFile(dir / "ruzud7.sav.unsaved", "damaged");
+  std::string first;
+  ASSERT_EQ(fs.MoveAside(dir / "ruzud7.sav.unsaved", "damaged", first), 0);
+  const std::string prefix = dir / "ruzud7.sav.unsaved-damaged-";
+  ASSERT_EQ(first.rfind(prefix, 0), 0U) << first;
+  EXPECT_EQ(first.size(), prefix.size() + std::string("YYYYMMDD-HHMMSS").size()) << first;
+  EXPECT_EQ(ReadWholeFile(first), "damaged");
+  EXPECT_FALSE(fs::exists(dir / "ruzud7.sav.unsaved"));
+
+  // Again within the same second: the name taken gets a number.
+  WriteWholeFile(dir / "ruzud7.sav.unsaved", "again");
+  std::string second;
+  ASSERT_EQ(fs.MoveAside(dir / "ruzud7.sav.unsaved", "damaged", second), 0);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ReadWholeFile(first), "damaged");
+  EXPECT_EQ(ReadWholeFile(second), "again");
+
+  fs::create_directory(dir / "folder");
+  fs::create_symlink(first, dir / "link");
+  std::string aside;
+  EXPECT_EQ(fs.MoveAside(dir / "folder", "damaged", aside), file_error::kPathFileAccess);
+  EXPECT_EQ(fs.MoveAside(dir / "link", "damaged", aside), file_error::kPathFileAccess);
+  EXPECT_EQ(fs.MoveAside(dir / "missing", "damaged", aside), file_error::kFileNotFound);
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+}  // namespace
+}  // namespace crossword

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 
+#include "platform/posix/file_change_watch.h"
 #include "platform/posix/temporary_file.h"
 
 namespace crossword {
@@ -28,6 +30,15 @@ int CheckTarget(const std::string& target, int& mode) {
   }
   mode = static_cast<int>(st.st_mode & 07777);
   return file_error::kNone;
+}
+
+constexpr int kMostAsideNames = 100;
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -176,12 +187,7 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& link) {
   ReleaseLock(from);
   if (renamed != 0) return FailureNumber(error);
   // Make the new name durable too; a folder that cannot be synced loses nothing already written.
-  const std::string folder = FolderOf(to);
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  SyncFolder(FolderOf(to));
   return file_error::kNone;
 }
 
@@ -190,6 +196,29 @@ int PosixFileSystem::Remove(const std::string& name) {
   const int error = errno;
   ReleaseLock(name);
   return removed == 0 ? file_error::kNone : FailureNumber(error);
+}
+
+int PosixFileSystem::MoveAside(const std::string& name, std::string_view why, std::string& aside) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) return FailureNumber(errno);
+  // Only a plain file is a file to keep; a folder or a link at the name stays where it is.
+  if (!S_ISREG(st.st_mode)) return file_error::kPathFileAccess;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+  const std::string stem = name + "-" + std::string(why) + stamp;
+  for (int n = 1; n <= kMostAsideNames; ++n) {
+    const std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
+    const int failure = PutAside(name, candidate);
+    if (failure == EEXIST) continue;
+    if (failure != 0) return FailureNumber(failure);
+    aside = candidate;
+    SyncFolder(FolderOf(name));
+    return file_error::kNone;
+  }
+  return file_error::kPathFileAccess;
 }
 
 PosixFileSystem::~PosixFileSystem() {

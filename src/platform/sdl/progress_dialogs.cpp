@@ -49,10 +49,13 @@ ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showP
   SetTerminateAction(EndOpenDialog);
 }
 
-DialogText UnsavedLettersFoundDialog(const std::string& path) {
+DialogText UnsavedLettersFoundDialog(const std::string& path, const std::string& damagedAside) {
+  const std::string where = damagedAside.empty() ? "They are in\n" + FullPath(path)
+                                                 : "That file is damaged; it is kept as\n" + FullPath(damagedAside) +
+                                                       "\nand its letters are restored as far as they can be read";
   return {"Crossword: restore the letters not saved?",
-          "Letters typed after the last save were kept when the game ended without asking.\nThey are in\n" +
-              FullPath(path) + "\n\nRestored, they are on the board as they were; the next Y saves them.",
+          "Letters typed after the last save were kept when the game ended without asking.\n" + where +
+              "\n\nRestored, they are on the board as they were; the next Y saves them.",
           {"Restore them", "Discard them"},
           // Neither answer may be a slip of the Esc key: one of them throws letters away.
           false,
@@ -60,17 +63,18 @@ DialogText UnsavedLettersFoundDialog(const std::string& path) {
           0};
 }
 
-DialogText UnsavedLettersDamagedDialog(const std::string& path) {
+DialogText UnsavedLettersDamagedDialog(const std::string& path, const std::string& aside) {
   return {"Crossword: the letters kept are damaged",
           "Letters typed after the last save were kept in\n" + FullPath(path) +
-              "\nbut that file is damaged and has been removed.\n\nThe saved game is as it was.",
+              "\nbut that file is damaged, with no letters to read. It is kept as\n" + FullPath(aside) +
+              "\n\nThe saved game is as it was.",
           {"OK"}};
 }
 
 DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the letters kept are damaged",
           "Letters typed after the last save were kept in\n" + FullPath(path) +
-              "\nbut that file is damaged, and it could not be removed.\nThe reason: " +
+              "\nbut that file is damaged, and it could not be moved aside.\nThe reason: " +
               std::string(FailureReason(failure, inTheWay)) + ".\n\nThe saved game is as it was.",
           {"OK"}};
 }
@@ -157,15 +161,22 @@ bool ProgressDialogs::ReplaceUnreadable(const std::string& path) {
 }
 
 UnsavedLettersAnswer ProgressDialogs::UnsavedLettersFound(const std::string& path) {
-  const std::optional<std::size_t> pressed = Show(UnsavedLettersFoundDialog(path), SDL_MESSAGEBOX_INFORMATION);
+  return Answer(Show(UnsavedLettersFoundDialog(path), SDL_MESSAGEBOX_INFORMATION));
+}
+
+UnsavedLettersAnswer ProgressDialogs::Answer(std::optional<std::size_t> pressed) {
   if (pressed) return *pressed == 0 ? UnsavedLettersAnswer::kRestore : UnsavedLettersAnswer::kDiscard;
   // A run that is ending leaves the copy for the next start. A box closed without an answer, or
   // one that cannot be shown, throws nothing away: the letters are restored, unsaved.
   return TerminateSignalArrived() ? UnsavedLettersAnswer::kLeave : UnsavedLettersAnswer::kRestore;
 }
 
-void ProgressDialogs::UnsavedLettersDamaged(const std::string& path) {
-  Show(UnsavedLettersDamagedDialog(path), SDL_MESSAGEBOX_WARNING);
+UnsavedLettersAnswer ProgressDialogs::DamagedUnsavedLettersFound(const std::string& path, const std::string& aside) {
+  return Answer(Show(UnsavedLettersFoundDialog(path, aside), SDL_MESSAGEBOX_INFORMATION));
+}
+
+void ProgressDialogs::UnsavedLettersDamaged(const std::string& path, const std::string& aside) {
+  Show(UnsavedLettersDamagedDialog(path, aside), SDL_MESSAGEBOX_WARNING);
 }
 
 void ProgressDialogs::UnsavedLettersDamagedKept(const std::string& path, int failure) {

@@ -30,9 +30,15 @@ class ProgressQuestions {
   virtual UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) {
     return UnsavedLettersAnswer::kDiscard;
   }
-  // At start-up: the recovery copy `path` was damaged and has been removed.
-  virtual void UnsavedLettersDamaged(const std::string& /*path*/) {}
-  // At start-up: the recovery copy `path` is damaged and could not be removed (`failure`).
+  // At start-up: the recovery copy `path` was damaged, yet its letters could be read as a
+  // damaged progress file's are; it has been moved aside to `aside`, and Discard removes that.
+  virtual UnsavedLettersAnswer DamagedUnsavedLettersFound(const std::string& /*path*/, const std::string& aside) {
+    return UnsavedLettersFound(aside);
+  }
+  // At start-up: the recovery copy `path` was damaged, with no letters to read, and has been
+  // moved aside to `aside`.
+  virtual void UnsavedLettersDamaged(const std::string& /*path*/, const std::string& /*aside*/) {}
+  // At start-up: the recovery copy `path` is damaged and could not be moved aside (`failure`).
   virtual void UnsavedLettersDamagedKept(const std::string& /*path*/, int /*failure*/) {}
   // The first time in a run that the recovery copy `path` could not be written (`failure`):
   // the letters typed since the last save are not kept against an unasked end.

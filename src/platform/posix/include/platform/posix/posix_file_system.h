@@ -29,6 +29,7 @@ class PosixFileSystem : public FileSystem {
   int Close(Handle handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
+  int MoveAside(const std::string& name, std::string_view why, std::string& aside) override;
   FileKind KindAt(const std::string& name) override;
 
   // The one name whose symbolic links a save follows.
