@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -96,6 +97,9 @@ const Place kPlaces[] = {
 };
 
 TEST(NoWriteThroughTest, NothingAtANameIsWrittenThrough) {
+  // The lock's second file goes to a runtime folder of the test's own.
+  const TempDir runtime;
+  ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   for (const Place& place : kPlaces) {
     for (const Thing& thing : kThings) {
       TempDir dir;
@@ -132,6 +136,7 @@ TEST(NoWriteThroughTest, NothingAtANameIsWrittenThrough) {
       }
     }
   }
+  ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 // A link at the recovery copy is replaced by the copy; a link at the progress file is saved

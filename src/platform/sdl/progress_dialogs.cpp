@@ -19,6 +19,10 @@ std::string FullPath(const std::string& path) {
   return ec ? path : full.lexically_normal().string();
 }
 
+// Whether the dialog is not to be shown, or ended unanswered: the run is ending, or what it
+// asks about is gone.
+bool Ending() { return TerminateSignalArrived() || DialogDismissed(); }
+
 }  // namespace
 
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
@@ -42,6 +46,13 @@ DialogText ReplaceUnreadableDialog(const std::string& path) {
           "The saved game in\n" + FullPath(path) +
               "\ncould not be read at the start. Saving now replaces it with this game.",
           {"Replace it", "Keep the old file"}};
+}
+
+DialogText NotKeptOutDialog(const std::string& path, const std::string& reason) {
+  return {"Crossword: a second game is not kept out",
+          "No lock can be taken on the saved game in\n" + FullPath(path) + "\nThe reason: " + reason +
+              ".\n\nThe game plays; a second start on this file would play beside it.",
+          {"OK"}};
 }
 
 ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox)
@@ -119,26 +130,26 @@ void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& prese
 }
 
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
-  if (TerminateSignalArrived()) return std::nullopt;
+  if (Ending()) return std::nullopt;
   if (showPicture_) showPicture_();
-  if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
+  if (!DialogOpening(Ending)) return std::nullopt;
   DialogResult result;
   if (program_) {
     Speak(text, *program_);
     result = program_->Present(text, kind);
-    if (!result.shown && !TerminateSignalArrived()) {
+    if (!result.shown && !Ending()) {
       std::fprintf(stderr, "crossword: %s cannot show the dialog; SDL's message box shows it and the next ones\n",
                    program_->Name());
       program_.reset();
     }
   }
-  if (!result.shown && !TerminateSignalArrived()) {
+  if (!result.shown && !Ending()) {
     Speak(text, box_);
     result = box_.Present(text, kind);
   }
   repeatKey_.Stop();
   DialogClosed();
-  if (TerminateSignalArrived()) return std::nullopt;
+  if (Ending()) return std::nullopt;
   if (!result.shown) std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
   // The keys go back to the game's window, which the dialog took them from.
   if (box_.Parent() != nullptr) SDL_RaiseWindow(box_.Parent());
@@ -195,6 +206,10 @@ ChangedFileAnswer ProgressDialogs::ChangedUnderneath(const ChangedFile& changed)
 
 void ProgressDialogs::AlreadyOpen(const std::string& path) {
   Show(AlreadyOpenDialog(path), SDL_MESSAGEBOX_INFORMATION);
+}
+
+void ProgressDialogs::NotKeptOut(const std::string& path, const std::string& reason) {
+  Show(NotKeptOutDialog(path, reason), SDL_MESSAGEBOX_WARNING);
 }
 
 }  // namespace crossword::sdl

@@ -93,9 +93,12 @@ int main(int argc, char** argv) {
     sdl::ProgressDialogs alone(nullptr, {});
     alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
     if (speaks) alone.SpeakThrough(&speech);
-    alone.AlreadyOpen(progressPath);
+    // Once the game it points to has ended, the dialog says nothing true any more.
+    sdl::WhileGameRuns(progressPath, [&] { alone.AlreadyOpen(progressPath); });
   };
-  if (sdl::TakeTurn(progressPath, lock, tellHandedOver) == sdl::StartTurn::kHandedOver) return 0;
+  std::string unguarded;
+  const sdl::StartTurn turn = sdl::TakeTurn(progressPath, lock, tellHandedOver, unguarded);
+  if (turn == sdl::StartTurn::kHandedOver) return 0;
   // With the lock held, no other start moves the old file or writes beside this game.
   progressPath = sdl::MoveOldProgressInto(*options, progressPath);
   RemoveLeftWrites(progressPath);
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
                  dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
   }
   dialogs.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
+  if (turn == sdl::StartTurn::kPlayUnguarded) dialogs.NotKeptOut(progressPath, unguarded);
   FileChangeWatch watch([&dialogs](const ChangedFile& changed) { return dialogs.ChangedUnderneath(changed); });
   GameRun run({display, keyboard, files, host}, sdl::WindowSurroundings(progressPath, dialogs, watch));
   // Without speech-dispatcher the game plays as without --speak.

@@ -28,6 +28,8 @@ namespace crossword::sdl {
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText ReplaceUnreadableDialog(const std::string& path);
+// No lock can be had on the progress file, for `reason`: a second start is not kept out.
+DialogText NotKeptOutDialog(const std::string& path, const std::string& reason);
 DialogText UnsavedLettersFoundDialog(const std::string& path, const std::string& damagedAside = {});
 DialogText UnsavedLettersDamagedDialog(const std::string& path, const std::string& aside);
 DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure,
@@ -61,6 +63,8 @@ class ProgressDialogs : public ProgressQuestions {
   void UnsavedLettersNotKept(const std::string& path, int failure) override;
   // A second start on `path`, whose game's window cannot be brought to the front.
   void AlreadyOpen(const std::string& path);
+  // At the start, when no lock can be had on `path`, for `reason`.
+  void NotKeptOut(const std::string& path, const std::string& reason);
   // At Y, when another program changed the progress file since this game loaded or saved it.
   // Keep both is the answer unless the player presses Replace it; a run that is ending saves
   // nothing.
