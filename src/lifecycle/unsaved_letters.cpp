@@ -18,7 +18,8 @@ int UnsavedLetters::RemoveCopy(Game& game) {
   int error = game.files.Remove(path);
   if (error == file_error::kFileNotFound) error = file_error::kNone;
   if (error != file_error::kNone) {
-    Tell(around_, "could not remove " + path + ": " + std::string(FailureReason(error, game.files.KindAt(path))));
+    Tell(around_, "could not remove " + path + ": " +
+                      FailureInWords(error, game.files.KindAt(path), game.files.SystemReason(error)));
   }
   keptBoard_.reset();
   return error;
@@ -64,8 +65,7 @@ void UnsavedLetters::KeepUnsavedLetters(Game& game) {
     keptBoard_ = board;
   } else if (!keepFailureTold_) {
     Tell(around_, "could not keep the unsaved letters in " + path + ": " +
-                      std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " +
-                      std::to_string(failure) + ")");
+                      FailureInWords(failure, game.files.KindAt(path), game.files.SystemReason(failure)));
     keepFailureTold_ = true;
     if (around_.questions != nullptr) around_.questions->UnsavedLettersNotKept(path, failure);
   }
@@ -112,7 +112,8 @@ void UnsavedLetters::Offer(Game& game, const SavedBoard& board, UnsavedLettersAn
       if (inPlace) {
         RemoveCopy(game);
       } else if (const int error = game.files.Remove(copy); error != file_error::kNone) {
-        Tell(around_, "could not remove " + copy + ": " + std::string(FailureReason(error, game.files.KindAt(copy))));
+        Tell(around_, "could not remove " + copy + ": " +
+                          FailureInWords(error, game.files.KindAt(copy), game.files.SystemReason(error)));
       }
       break;
     case UnsavedLettersAnswer::kLeave: break;
@@ -126,7 +127,7 @@ void UnsavedLetters::OfferDamaged(Game& game, const ProgressLines& read, bool op
   std::string aside;
   if (const int moved = game.files.MoveAside(path, kDamagedAside, aside); moved != file_error::kNone) {
     Tell(around_, "the unsaved letters kept in " + path + " are damaged and could not be moved aside: " +
-                      std::string(FailureReason(moved, game.files.KindAt(path))));
+                      FailureInWords(moved, game.files.KindAt(path), game.files.SystemReason(moved)));
     if (around_.questions != nullptr) around_.questions->UnsavedLettersDamagedKept(path, moved);
     return;
   }

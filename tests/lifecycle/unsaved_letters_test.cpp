@@ -191,11 +191,13 @@ TEST(RecoveryCopyTest, LettersErasedBackToTheSavedOnesRemoveIt) {
 TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
   Keeping kept;
   kept.fs.failAt = Step::kCreateTemporary;
+  kept.fs.systemReason = "No space left on device, error 28";
   kept.Text(" CAT");
   kept.Run();
   EXPECT_FALSE(kept.HasCopy());
   const std::string told = kept.errors.str();
-  EXPECT_NE(told.find("could not keep the unsaved letters in ruzud7.sav.unsaved: the disk is full (error 61)"),
+  EXPECT_NE(told.find("could not keep the unsaved letters in ruzud7.sav.unsaved: the disk is full (No space left on "
+                      "device, error 28)"),
             std::string::npos)
       << told;
   EXPECT_EQ(told.find("could not keep", told.find("could not keep") + 1), std::string::npos) << told;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -309,6 +310,28 @@ TEST_F(PosixFileSystemTest, MovesAPlainFileAsideAndNothingElse) {
   EXPECT_EQ(fs.MoveAside(dir / "missing", "damaged", aside), file_error::kFileNotFound);
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A failure carries the system's own words and number, not the game's failure number.
+TEST_F(PosixFileSystemTest, AFailureSaysTheSystemsReason) {
+  fs::create_directory(dir / "folder");
+  const int failure = Save(service, dir / "folder", "new");
+  EXPECT_EQ(failure, file_error::kPathFileAccess);
+  EXPECT_EQ(this->fs.SystemReason(failure), std::string(std::strerror(EISDIR)) + ", error " + std::to_string(EISDIR));
+  EXPECT_EQ(PosixFileSystem::SystemWordsOf(failure), std::strerror(EISDIR));
+  // Asked of another failure than the last one, it has nothing to say.
+  EXPECT_EQ(this->fs.SystemReason(file_error::kDiskFull), "");
+
+  InputFile file;
+  EXPECT_EQ(service.OpenForReading(dir / "missing", file), file_error::kFileNotFound);
+  EXPECT_EQ(this->fs.SystemReason(file_error::kFileNotFound),
+            std::string(std::strerror(ENOENT)) + ", error " + std::to_string(ENOENT));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class FakeFileSystem : public FileSystem {
   int failure = file_error::kDiskFull;
   int writesBeforeFailure = 0;  // for kWrite: how many writes succeed first
   int failuresLeft = -1;        // how many times failAt fails before it works; -1: always
+  std::string systemReason;     // what SystemReason says of the failure given
 
   int OpenForReading(const std::string& name, Handle& handle) override {
     if (Fails(Step::kOpenForReading)) return failure;
@@ -86,6 +87,7 @@ class FakeFileSystem : public FileSystem {
     return file_error::kNone;
   }
   FileKind KindAt(const std::string& /*name*/) override { return kindAt; }
+  std::string SystemReason(int given) override { return given == failure ? systemReason : std::string(); }
   int Remove(const std::string& name) override {
     if (Fails(Step::kRemove)) return failure;
     return files.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;

@@ -19,6 +19,15 @@ std::string FullPath(const std::string& path) {
   return ec ? path : full.lexically_normal().string();
 }
 
+// The reason in plain words, and the system's own words for it when this thread's last file
+// failure was that one; no numbers.
+std::string ReasonWords(int failure, FileKind inTheWay) {
+  std::string words(FailureReason(failure, inTheWay));
+  const std::string system = PosixFileSystem::SystemWordsOf(failure);
+  if (!system.empty()) words += " (" + system + ")";
+  return words;
+}
+
 // Whether the dialog is not to be shown, or ended unanswered: the run is ending, or what it
 // asks about is gone.
 bool Ending() { return TerminateSignalArrived() || DialogDismissed(); }
@@ -27,8 +36,7 @@ bool Ending() { return TerminateSignalArrived() || DialogDismissed(); }
 
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
+          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + ReasonWords(failure, inTheWay) +
               ".\n\nTry again once that is mended, or quit and lose this game's letters.",
           {"Try again", "Quit without saving"}};
 }
@@ -36,7 +44,7 @@ DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inThe
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the saved game cannot be read",
           "A saved game is there but cannot be read:\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
+              "\nThe reason: " + ReasonWords(failure, inTheWay) +
               ".\n\nThe board starts empty. The file is kept as it is:\nyou will be asked before a save replaces it.",
           {"OK"}};
 }
@@ -86,14 +94,14 @@ DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure,
   return {"Crossword: the letters kept are damaged",
           "Letters typed after the last save were kept in\n" + FullPath(path) +
               "\nbut that file is damaged, and it could not be moved aside.\nThe reason: " +
-              std::string(FailureReason(failure, inTheWay)) + ".\n\nThe saved game is as it was.",
+              ReasonWords(failure, inTheWay) + ".\n\nThe saved game is as it was.",
           {"OK"}};
 }
 
 DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the letters typed are not kept",
-          "Letters typed since the last save are not kept against an unasked end: " +
-              std::string(FailureReason(failure, inTheWay)) + ".\nThey would be kept in\n" + FullPath(path) +
+          "Letters typed since the last save are not kept against an unasked end: " + ReasonWords(failure, inTheWay) +
+              ".\nThey would be kept in\n" + FullPath(path) +
               "\n\nThe game plays on; Y at the end saves them as always.",
           {"OK"}};
 }
@@ -108,7 +116,7 @@ DialogText AlreadyOpenDialog(const std::string& path) {
 DialogText ChangedUnderneathDialog(const ChangedFile& changed) {
   return {"Crossword: the saved game was changed",
           "The saved game in\n" + FullPath(changed.path) + "\nwas changed by another program on " + changed.changedAt +
-              ",\nafter this game loaded or last saved it.\n\nKeep both: the other game is kept as\n" +
+              ",\nafter this game loaded or last saved it.\n\nKeep both: " + changed.what + " is kept as\n" +
               FullPath(changed.aside) +
               "\nand this game is saved in its place.\nReplace it: this game is saved over the other, whose letters "
               "are lost.",

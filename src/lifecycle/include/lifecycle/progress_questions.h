@@ -48,6 +48,10 @@ class ProgressQuestions {
 // A failure number in plain words, such as "the disk is full"; a failure of something in the
 // way says what it is, when the file system could tell.
 std::string_view FailureReason(int failure, FileKind inTheWay = FileKind::kUnknown);
+// A failure for the standard error: its reason in plain words, and the system's own words and
+// number in brackets where the file system gave them.
+std::string FailureInWords(int failure, FileKind inTheWay, const std::string& systemReason);
+
 // Whether an open that failed so means that the file is there but cannot be read, rather than
 // that there is no saved game.
 bool MeansUnreadable(int failure);

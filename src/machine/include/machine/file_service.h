@@ -68,6 +68,7 @@ class FileService {
     return files_.MoveAside(name, why, aside);
   }
   FileKind KindAt(const std::string& name) { return files_.KindAt(name); }
+  std::string SystemReason(int failure) { return files_.SystemReason(failure); }
 
  private:
   FileSystem& files_;

@@ -68,6 +68,9 @@ class FileSystem {
   // What is at `name` in place of a plain file; kUnknown for a plain file, for nothing, and
   // where the file system cannot tell.
   virtual FileKind KindAt(const std::string& /*name*/) { return FileKind::kUnknown; }
+  // The system's own words for this thread's last failure when that was `failure`, with the
+  // system's number, such as "No space left on device, error 28"; empty where the host has none.
+  virtual std::string SystemReason(int /*failure*/) { return {}; }
 };
 
 }  // namespace crossword

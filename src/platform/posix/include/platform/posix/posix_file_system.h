@@ -31,6 +31,9 @@ class PosixFileSystem : public FileSystem {
   int Remove(const std::string& name) override;
   int MoveAside(const std::string& name, std::string_view why, std::string& aside) override;
   FileKind KindAt(const std::string& name) override;
+  std::string SystemReason(int failure) override;
+  // The system's words alone for this thread's last failure when that was `failure`.
+  static std::string SystemWordsOf(int failure);
 
   // The one name whose symbolic links a save follows.
   void SaveThroughLinks(std::string path) { throughLinks_ = std::move(path); }
