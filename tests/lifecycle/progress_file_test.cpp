@@ -65,6 +65,20 @@ TEST(SaveProgressTest, CursorOn125HasThreeDigits) {
   const std::string& file = h.fs.files.at(kSaveFileName);
   EXPECT_EQ(file.size(), 134U);
   EXPECT_EQ(file.substr(125), "\r\n 125 \r\n");
+
+  // A file with letters and the cursor on cell 125 reads back with the cursor there, as a file
+  // exactly as a save writes it.
+  Resumed again("CAT" + file.substr(3));
+  again.Text(" c");
+  again.Run();
+  EXPECT_EQ(again.game.board.cursorCell, 125);
+  EXPECT_EQ(again.game.board.savedCell, 125);
+  InputFile read;
+  FileService service(again.fs);
+  ASSERT_EQ(service.OpenForReading(kSaveFileName, read), 0);
+  const ProgressLines lines = ReadProgressLines(read);
+  EXPECT_TRUE(lines.exact);
+  EXPECT_EQ(lines.board.cursorCell, 125);
 }
 
 TEST(ResumeTest, SaveQuitAndReloadWithContinue) {

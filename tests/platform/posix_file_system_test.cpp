@@ -336,3 +336,77 @@ TEST_F(PosixFileSystemTest, AFailureSaysTheSystemsReason) {
 
 }  // namespace
 }  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A file system whose syncs can be made to fail, and that counts them.
+class SyncCounting : public PosixFileSystem {
+ public:
+  int fileError = 0;
+  int folderError = 0;
+  int fileSyncs = 0;
+  int folderSyncs = 0;
+
+ protected:
+  int SyncFile(int fd) override {
+    ++fileSyncs;
+    return fileError != 0 ? fileError : PosixFileSystem::SyncFile(fd);
+  }
+  int SyncFolder(const std::string& folder) override {
+    ++folderSyncs;
+    return folderError != 0 ? folderError : PosixFileSystem::SyncFolder(folder);
+  }
+};
+
+// A save is durable only once the file and then its folder are synced: either sync that fails
+// is a failed save, told as the system's failure; a folder that has no sync loses nothing.
+TEST(PosixSyncTest, ASyncThatFailsIsAFailedSave) {
+  struct Case {
+    const char* name;
+    int fileError;
+    int folderError;
+    int failure;
+    bool replaced;  // whether the old file was replaced all the same
+  };
+  const Case cases[] = {
+      {"both synced", 0, 0, file_error::kNone, true},
+      {"the file's sync fails", EIO, 0, file_error::kDeviceIo, false},
+      {"the disk is full at the sync", ENOSPC, 0, file_error::kDiskFull, false},
+      {"the folder's sync fails", 0, EIO, file_error::kDeviceIo, true},
+      {"a folder without a sync", 0, EINVAL, file_error::kNone, true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteWholeFile(dir / "ruzud7.sav", "old");
+    SyncCounting files;
+    files.fileError = c.fileError;
+    files.folderError = c.folderError;
+    FileService service(files);
+    EXPECT_EQ(Save(service, dir / "ruzud7.sav", "new"), c.failure) << c.name;
+    EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), c.replaced ? "new" : "old") << c.name;
+    EXPECT_EQ(files.fileSyncs, 1) << c.name;
+    EXPECT_EQ(files.folderSyncs, c.fileError == 0 ? 1 : 0) << c.name << ": the folder is synced after the rename";
+    EXPECT_EQ(EntriesIn(dir.Path()), 1U) << c.name;
+    if (c.failure != file_error::kNone) {
+      EXPECT_NE(files.SystemReason(c.failure).find(std::strerror(c.fileError != 0 ? c.fileError : c.folderError)),
+                std::string::npos)
+          << c.name;
+    }
+  }
+}
+
+// The real sync is asked: a pipe, which has none, fails it.
+TEST(PosixSyncTest, FlushSyncsForReal) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  PosixFileSystem files;
+  EXPECT_NE(files.Flush(ends[1]), file_error::kNone);
+  EXPECT_EQ(files.SystemReason(file_error::kBadFileName),
+            std::string(std::strerror(EINVAL)) + ", error " + std::to_string(EINVAL));
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+}  // namespace
+}  // namespace crossword

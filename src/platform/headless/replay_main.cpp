@@ -22,6 +22,7 @@
 #include "platform/headless/narration_file.h"
 #include "platform/headless/replay_host.h"
 #include "platform/headless/replay_tokens.h"
+#include "platform/headless/replay_watch.h"
 #include "platform/headless/run_report.h"
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
@@ -86,11 +87,7 @@ int main(int argc, char** argv) {
   FileService files(fileSystem);
   // With no one to ask, a save replaces what is there, and says so when that is not what this
   // run loaded.
-  FileChangeWatch watch([](const ChangedFile& changed) {
-    std::fprintf(stderr, "crossword-replay: %s was changed by another program on %s; replaced all the same\n",
-                 changed.path.c_str(), changed.changedAt.c_str());
-    return ChangedFileAnswer::kReplace;
-  });
+  FileChangeWatch watch([](const ChangedFile& changed) { return replay::ReplaceChangedFile(changed, stderr); });
   GameRun run({display, keyboard, files, host}, ReplaySurroundings(watch));
   std::optional<replay::NarrationFile> narrationFile;
   std::optional<Narration> narration;

@@ -35,13 +35,6 @@ int CheckTarget(const std::string& target, int& mode) {
 
 constexpr int kMostAsideNames = 100;
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // This thread's last failure, as the system reported it and as the game's failure number.
 thread_local int lastErrno = 0;
 thread_local int lastFailure = file_error::kNone;
@@ -185,7 +178,20 @@ int PosixFileSystem::Write(Handle handle, std::string_view bytes) {
   return file_error::kNone;
 }
 
-int PosixFileSystem::Flush(Handle handle) { return ::fsync(handle) == 0 ? file_error::kNone : Failed(errno); }
+int PosixFileSystem::SyncFile(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+
+int PosixFileSystem::SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int synced = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return synced;
+}
+
+int PosixFileSystem::Flush(Handle handle) {
+  const int error = SyncFile(handle);
+  return error == 0 ? file_error::kNone : Failed(error);
+}
 
 int PosixFileSystem::Close(Handle handle) { return ::close(handle) == 0 ? file_error::kNone : Failed(errno); }
 
@@ -200,8 +206,10 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& link) {
   // The temporary file's lock is held until here, so that no other save's clean-up takes it.
   ReleaseLock(from);
   if (renamed != 0) return Failed(error);
-  // Make the new name durable too; a folder that cannot be synced loses nothing already written.
-  SyncFolder(FolderOf(to));
+  // The new name is durable only once the folder is: a folder whose sync fails may lose it,
+  // which is a failed save. A file system that has no sync for folders loses nothing by that.
+  const int synced = SyncFolder(FolderOf(to));
+  if (synced != 0 && synced != EINVAL && synced != ENOTSUP && synced != EACCES) return Failed(synced);
   return file_error::kNone;
 }
 
@@ -209,7 +217,11 @@ int PosixFileSystem::Remove(const std::string& name) {
   const int removed = ::unlink(name.c_str());
   const int error = errno;
   ReleaseLock(name);
-  return removed == 0 ? file_error::kNone : Failed(error);
+  if (removed == 0) return file_error::kNone;
+  // Nothing to remove is no failure to tell of: it keeps the one before, such as a failed
+  // rename's, whose temporary file is removed after it.
+  if (error == ENOENT) return FailureNumber(error);
+  return Failed(error);
 }
 
 int PosixFileSystem::MoveAside(const std::string& name, std::string_view why, std::string& aside) {
@@ -229,7 +241,7 @@ int PosixFileSystem::MoveAside(const std::string& name, std::string_view why, st
     if (failure == EEXIST) continue;
     if (failure != 0) return Failed(failure);
     aside = candidate;
-    SyncFolder(FolderOf(name));
+    SyncFolder(FolderOf(name));  // the file is kept either way
     return file_error::kNone;
   }
   return file_error::kPathFileAccess;

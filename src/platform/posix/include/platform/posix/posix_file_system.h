@@ -43,6 +43,11 @@ class PosixFileSystem : public FileSystem {
   // What stands at `name` in place of a plain file; a link is followed to what it leads to.
   static FileKind KindOf(const std::string& name);
 
+ protected:
+  // Make a file's bytes, and a folder's names, durable: 0 or the errno value.
+  virtual int SyncFile(int fd);
+  virtual int SyncFolder(const std::string& folder);
+
  private:
   void ReleaseLock(const std::string& temporary);
 
