@@ -8,10 +8,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "machine/file_service.h"
 #include "machine/file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/zenity_dialog.h"
 #include "support/temp_dir.h"
@@ -99,6 +102,27 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
 }
 
 // The answer to the question about kept letters for each way the box ends; Esc is no answer.
+// The system's own words for the failure just met join the reason, where they say more than
+// it; never a number.
+TEST(SdlProgressDialogsTest, TheSystemsWordsJoinTheReason) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  PosixFileSystem files;
+  FileService service(files);
+  OutputFile out;
+  ASSERT_EQ(service.OpenForWriting(dir / "folder", out), file_error::kNone);
+  ASSERT_EQ(out.WriteText("x"), file_error::kNone);
+  ASSERT_EQ(out.Close(), file_error::kPathFileAccess);
+  const std::string said = SaveFailedDialog(dir / "folder", file_error::kPathFileAccess, FileKind::kFolder).message;
+  EXPECT_NE(said.find("The reason: a folder is in the way (" + std::string(std::strerror(EISDIR)) + ")."),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("error"), std::string::npos) << said;
+  // Of another failure than the last one they know nothing.
+  const std::string other = SaveFailedDialog(dir / "folder", file_error::kDiskFull).message;
+  EXPECT_NE(other.find("The reason: the disk is full.\n"), std::string::npos) << other;
+}
+
 TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) {
   struct Case {
     int pressed;  // -1: the box closed without a button

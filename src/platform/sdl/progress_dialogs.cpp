@@ -1,5 +1,7 @@
 #include "platform/sdl/progress_dialogs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -19,12 +21,18 @@ std::string FullPath(const std::string& path) {
   return ec ? path : full.lexically_normal().string();
 }
 
+bool SameWords(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 // The reason in plain words, and the system's own words for it when this thread's last file
-// failure was that one; no numbers.
+// failure was that one and they say more; no numbers.
 std::string ReasonWords(int failure, FileKind inTheWay) {
   std::string words(FailureReason(failure, inTheWay));
   const std::string system = PosixFileSystem::SystemWordsOf(failure);
-  if (!system.empty()) words += " (" + system + ")";
+  if (!system.empty() && !SameWords(system, words)) words += " (" + system + ")";
   return words;
 }
 
