@@ -162,6 +162,7 @@ TEST(SdlDialogWordsTest, EveryDialogIsSaidWithItsButtonsInOrder) {
       UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPermissionDenied),
       UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kDiskFull),
       AlreadyOpenDialog("/d/ruzud7.sav"),
+      NotKeptOutDialog("/d/ruzud7.sav", "no lock"),
       ChangedUnderneathDialog({"/d/ruzud7.sav", "26 December 2026 at 11:02", "/d/ruzud7-changed.sav"}),
   };
   const SdlMessageBox box(nullptr);

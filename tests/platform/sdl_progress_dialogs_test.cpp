@@ -84,6 +84,10 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "not kept against an unasked end: a folder is in the way.",
        {"OK"}},
       {AlreadyOpenDialog("/d/ruzud7.sav"), "/d/ruzud7.sav", "already open in another window", {"OK"}},
+      {NotKeptOutDialog("/d/ruzud7.sav", "/d/ruzud7.sav.lock: Is a directory; no folder for a second lock"),
+       "/d/ruzud7.sav",
+       "The reason: /d/ruzud7.sav.lock: Is a directory; no folder for a second lock.",
+       {"OK"}},
       {ChangedUnderneathDialog(
            {"/d/ruzud7.sav", "Saturday 26 December 2026 at 10:45:12", "/d/ruzud7-changed-20261226-104512.sav"}),
        "/d/ruzud7.sav",
