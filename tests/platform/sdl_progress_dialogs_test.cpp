@@ -94,6 +94,12 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "changed by another program on Saturday 26 December 2026 at 10:45:12,\nafter this game loaded or last saved "
        "it.\n\nKeep both: the other game is kept as\n/d/ruzud7-changed-20261226-104512.sav\n",
        {"Keep both", "Replace it"}},
+      // Something other than a saved game is named for what it is.
+      {ChangedUnderneathDialog({"/d/ruzud7.sav", "Saturday 26 December 2026 at 10:45:12",
+                                "/d/ruzud7-changed-20261226-104512.sav", "the folder there"}),
+       "/d/ruzud7.sav",
+       "Keep both: the folder there is kept as\n",
+       {"Keep both", "Replace it"}},
   };
   for (const Case& c : cases) {
     EXPECT_NE(c.text.message.find(c.path + "\n"), std::string::npos) << c.text.message;
