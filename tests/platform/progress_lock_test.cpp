@@ -197,9 +197,15 @@ TEST_F(ProgressLockTest, ALockFileThatCannotBeUsedStillKeepsASecondStartOut) {
          WriteWholeFile(lock, "");
          if (geteuid() == 0) ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
        }},
+      {"unreadable",
+       [](const TempDir&, const std::string& lock) {
+         WriteWholeFile(lock, "");
+         ASSERT_EQ(chmod(lock.c_str(), 0), 0);
+       }},
   };
   for (const Case& c : cases) {
     if (std::string(c.name) == "another user's file" && geteuid() != 0) continue;  // only root gives files away
+    if (std::string(c.name) == "unreadable" && geteuid() == 0) continue;           // root reads every file
     TempDir dir;
     WriteWholeFile(dir / "victim", "precious");
     const std::string save = dir / "ruzud7.sav";
