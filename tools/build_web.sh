@@ -59,17 +59,32 @@ with_favicon '\n<link rel="manifest" href="manifest.webmanifest">' "$built/site/
 cp "$built/site/index.js" "$built/site/index.wasm" "$root/src/platform/web/manifest.webmanifest" "$site/"
 cp "$icons/crossword-192.png" "$site/icon-192.png"
 cp "$icons/crossword-512.png" "$site/icon-512.png"
-kept=(./ index.html index.js index.wasm manifest.webmanifest icon-192.png icon-512.png)
 version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 # The build's id, over its version and what it serves, carried by the page, its script and its
 # wasm (in a custom section "crossword-build" at its end: id 0, 28 bytes, a name of 15), so that
 # a page can tell that its files are of one build.
-build_id=$( (echo "$version" && cd "$site" && cat "${kept[@]:1}") | sha256sum | cut -c1-12)
+build_id=$( (echo "$version" && cd "$site" && cat index.html index.js index.wasm manifest.webmanifest icon-192.png \
+  icon-512.png) | sha256sum | cut -c1-12)
 sed -i "s|@BUILD@|$build_id|g" "$site/index.html" "$site/index.js" "$out/crossword.html"
 printf '\0\034\017crossword-build%s' "$build_id" >>"$site/index.wasm"
+# The script and the wasm go under names of their build, which the page asks for: no cache
+# can hand a new page an old build's script or wasm under an address it already holds. A new
+# build copied over the folder leaves the old build's two files beside it for pages still open.
+script=index.$build_id.js
+wasm=index.$build_id.wasm
+mv "$site/index.js" "$site/$script"
+mv "$site/index.wasm" "$site/$wasm"
+# A script not there yet (an upload under way) is waited for, as loadAgain in page_update.js
+# waits for a wasm that is not.
+retry="document.getElementById('loading').textContent='This site is being updated; the page tries again in 5 s.';"
+retry+="setTimeout(function(){location.reload()},5000)"
+sed -i "s|src=\"index.js\"|src=\"$script\" onerror=\"$retry\"|" "$site/index.html"
+grep -q "src=\"$script\"" "$site/index.html" || { echo "index.html loads no index.js to rename" >&2; exit 1; }
+kept=(./ index.html "$script" "$wasm" manifest.webmanifest icon-192.png icon-512.png)
 files=$(printf "'%s', " "${kept[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${files%, }|" "$root/src/platform/web/service_worker.js" >"$site/sw.js"
-for file in index.html index.js index.wasm manifest.webmanifest sw.js; do
+sed -e "s|@VERSION@|$version|" -e "s|@BUILD@|$build_id|" -e "s|@FILES@|${files%, }|" \
+  "$root/src/platform/web/service_worker.js" >"$site/sw.js"
+for file in index.html "$script" "$wasm" manifest.webmanifest sw.js; do
   gzip -9 -n -k "$site/$file"
 done
 echo "$out/crossword.html ($(stat -c %s "$out/crossword.html") bytes), $site/"

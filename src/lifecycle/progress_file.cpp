@@ -34,8 +34,7 @@ LoadedCell ReadCell(const std::string& line, int cell) {
 bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
 
 std::string Because(Game& game, const ProgressFile& progress, int failure) {
-  return std::string(FailureReason(failure, game.files.KindAt(progress.Path()))) + " (error " +
-         std::to_string(failure) + ")";
+  return FailureInWords(failure, game.files.KindAt(progress.Path()), game.files.SystemReason(failure));
 }
 
 void Record(Game& game, int error) {

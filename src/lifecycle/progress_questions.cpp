@@ -39,6 +39,12 @@ std::string_view FailureReason(int failure, FileKind inTheWay) {
   }
 }
 
+std::string FailureInWords(int failure, FileKind inTheWay, const std::string& systemReason) {
+  std::string words(FailureReason(failure, inTheWay));
+  if (!systemReason.empty()) words += " (" + systemReason + ")";
+  return words;
+}
+
 bool MeansUnreadable(int failure) {
   switch (failure) {
     case file_error::kNone:

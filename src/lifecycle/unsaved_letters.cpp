@@ -18,7 +18,8 @@ int UnsavedLetters::RemoveCopy(Game& game) {
   int error = game.files.Remove(path);
   if (error == file_error::kFileNotFound) error = file_error::kNone;
   if (error != file_error::kNone) {
-    Tell(around_, "could not remove " + path + ": " + std::string(FailureReason(error, game.files.KindAt(path))));
+    Tell(around_, "could not remove " + path + ": " +
+                      FailureInWords(error, game.files.KindAt(path), game.files.SystemReason(error)));
   }
   keptBoard_.reset();
   return error;
@@ -64,8 +65,7 @@ void UnsavedLetters::KeepUnsavedLetters(Game& game) {
     keptBoard_ = board;
   } else if (!keepFailureTold_) {
     Tell(around_, "could not keep the unsaved letters in " + path + ": " +
-                      std::string(FailureReason(failure, game.files.KindAt(path))) + " (error " +
-                      std::to_string(failure) + ")");
+                      FailureInWords(failure, game.files.KindAt(path), game.files.SystemReason(failure)));
     keepFailureTold_ = true;
     if (around_.questions != nullptr) around_.questions->UnsavedLettersNotKept(path, failure);
   }
@@ -96,6 +96,52 @@ std::chrono::milliseconds UnsavedLetters::UnsavedLettersWait(Game& game) {
   return std::chrono::ceil<std::chrono::milliseconds>(around_.settings.recoveryDelay - waited);
 }
 
+// Carries out the player's answer about the copy at `copy` (the copy itself, or where a damaged
+// one was moved).
+void UnsavedLetters::Offer(Game& game, const SavedBoard& board, UnsavedLettersAnswer answer, const std::string& copy) {
+  const bool inPlace = copy == RecoveryPath();
+  switch (answer) {
+    case UnsavedLettersAnswer::kRestore:
+      // The copy already holds the restored board: it stays until a save or an N, so that a
+      // run that ends before then still leaves it. One moved aside stays where it is, and the
+      // letters are kept anew at the next change.
+      restoredBoard_ = board;
+      if (inPlace) keptBoard_ = board;
+      break;
+    case UnsavedLettersAnswer::kDiscard:
+      if (inPlace) {
+        RemoveCopy(game);
+      } else if (const int error = game.files.Remove(copy); error != file_error::kNone) {
+        Tell(around_, "could not remove " + copy + ": " +
+                          FailureInWords(error, game.files.KindAt(copy), game.files.SystemReason(error)));
+      }
+      break;
+    case UnsavedLettersAnswer::kLeave: break;
+  }
+}
+
+// A copy that is not exactly as a save writes it is moved aside, never removed unasked; its
+// letters are offered when they can be read as a damaged progress file's are.
+void UnsavedLetters::OfferDamaged(Game& game, const ProgressLines& read, bool opened) {
+  const std::string path = RecoveryPath();
+  std::string aside;
+  if (const int moved = game.files.MoveAside(path, kDamagedAside, aside); moved != file_error::kNone) {
+    Tell(around_, "the unsaved letters kept in " + path + " are damaged and could not be moved aside: " +
+                      FailureInWords(moved, game.files.KindAt(path), game.files.SystemReason(moved)));
+    if (around_.questions != nullptr) around_.questions->UnsavedLettersDamagedKept(path, moved);
+    return;
+  }
+  Tell(around_, "the unsaved letters kept in " + path + " are damaged; the file is kept as " + aside);
+  if (opened && IsSavedGame(read)) {
+    const UnsavedLettersAnswer answer = around_.questions != nullptr
+                                            ? around_.questions->DamagedUnsavedLettersFound(path, aside)
+                                            : UnsavedLettersAnswer::kLeave;
+    Offer(game, read.board, answer, aside);
+    return;
+  }
+  if (around_.questions != nullptr) around_.questions->UnsavedLettersDamaged(path, aside);
+}
+
 void UnsavedLetters::OfferUnsavedLetters(Game& game) {
   if (!around_.settings.keepsUnsavedLetters) return;
   const std::string path = RecoveryPath();
@@ -103,30 +149,10 @@ void UnsavedLetters::OfferUnsavedLetters(Game& game) {
   const int opened = game.files.OpenForReading(path, file);
   if (opened == file_error::kFileNotFound || opened == file_error::kPathNotFound) return;
   const ProgressLines read = opened == file_error::kNone ? ReadProgressLines(file) : ProgressLines{};
-  if (opened != file_error::kNone || !read.exact) {
-    // The player is told only what was done: a copy that cannot be removed is still there.
-    const int removal = RemoveCopy(game);
-    if (removal == file_error::kNone) {
-      Tell(around_, "the unsaved letters kept in " + path + " are damaged and were removed");
-      if (around_.questions != nullptr) around_.questions->UnsavedLettersDamaged(path);
-    } else {
-      Tell(around_, "the unsaved letters kept in " + path + " are damaged and could not be removed");
-      if (around_.questions != nullptr) around_.questions->UnsavedLettersDamagedKept(path, removal);
-    }
-    return;
-  }
+  if (opened != file_error::kNone || !read.exact) return OfferDamaged(game, read, opened == file_error::kNone);
   const UnsavedLettersAnswer answer =
       around_.questions != nullptr ? around_.questions->UnsavedLettersFound(path) : UnsavedLettersAnswer::kDiscard;
-  switch (answer) {
-    case UnsavedLettersAnswer::kRestore:
-      // The copy already holds the restored board: it stays until a save or an N, so that a
-      // run that ends before then still leaves it.
-      restoredBoard_ = read.board;
-      keptBoard_ = read.board;
-      break;
-    case UnsavedLettersAnswer::kDiscard: RemoveCopy(game); break;
-    case UnsavedLettersAnswer::kLeave: break;
-  }
+  Offer(game, read.board, answer, path);
 }
 
 }  // namespace crossword

@@ -55,6 +55,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # to the replay's picture exactly (at 640x480 its 400 rows are drawn smoothed into 480).
 xvfb_screen=1920x1440x24 start_private_display "$work"
 unset XDG_DATA_HOME
+# The games' second locks go to a runtime folder of this test's own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # SDL's message box, whose keys the test knows; the dialogs' processes are checked with zenity's
 # too, where it is installed.
 export CROSSWORD_DIALOGS=sdl
@@ -181,6 +184,26 @@ running "$first" || fail "the first game ended"
 kill -TERM "$first"
 await_end "first" "$first" 0
 echo "  told in one dialog, then ended with status 0; the first game played on"
+
+# --- The dialog goes when the game it points to ends, and a lock file that cannot be used
+# (a folder at its name) still keeps the second start out. ---
+echo "a second start whose first game ends, the lock file a folder:"
+dir="$work/no-wm-folder-lock"
+mkdir -p "$dir/ruzud7.sav.lock"
+start "$dir" --
+first=$pid
+await_window "first" "$first"
+grep -q "a lock in the runtime folder keeps a second start out" "$dir/stderr" ||
+  fail "folder lock: stderr says $(cat "$dir/stderr")"
+start "$dir" --
+second=$pid
+await_dialog "second start" "Crossword: the game is already open" "$second"
+[ "$(game_windows)" -eq 1 ] || fail "folder lock: $(game_windows) game windows"
+kill -TERM "$first"
+await_end "first" "$first" 0
+await_end "second start, its game ended" "$second" 0
+[ -d "$dir/ruzud7.sav.lock" ] || fail "folder lock: the folder at the lock's name is gone"
+echo "  one game; the dialog went with the first game"
 
 start_window_manager "$work"
 
@@ -328,7 +351,7 @@ for kind in restore unreadable damaged-kept replace failed-save changed; do
 done
 done
 
-# --- A damaged copy that cannot be removed is not said to be, and a copy that cannot be
+# --- A damaged copy that cannot be moved aside is not said to be, and a copy that cannot be
 # written is told once. ---
 echo "a folder in the way of the copy:"
 dir="$work/copy-blocked"
@@ -336,8 +359,8 @@ mkdir -p "$dir/ruzud7.sav.unsaved"
 start "$dir" --
 game=$pid
 await_dialog "copy blocked" "Crossword: the letters kept are damaged" "$game"
-grep -q "damaged and could not be removed" "$dir/stderr" || fail "copy blocked: stderr says $(cat "$dir/stderr")"
-grep -q "were removed" "$dir/stderr" && fail "copy blocked: told as removed"
+grep -q "damaged and could not be moved aside" "$dir/stderr" || fail "copy blocked: stderr says $(cat "$dir/stderr")"
+grep -q "kept as" "$dir/stderr" && fail "copy blocked: told as moved aside"
 xdotool key Return
 await_window "copy blocked" "$game"
 await_title "copy-blocked"

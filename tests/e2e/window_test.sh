@@ -555,7 +555,9 @@ echo "a damaged copy:"
 dir="$work/copy-damaged"
 mkdir -p "$dir"
 cp "$expected_q" "$dir/ruzud7.sav"
-printf 'not a progress file' >"$dir/ruzud7.sav.unsaved"
+# No letters to read: only told, and kept aside.
+printf '\001%.0s' {1..125} >"$dir/ruzud7.sav.unsaved"
+cp "$dir/ruzud7.sav.unsaved" "$work/copy-damaged-bytes"
 replay_pictures "$work/copy-damaged-replay" "$expected_q" shot:title
 (cd "$dir" && exec "$crossword" >"$dir/stdout" 2>"$dir/stderr" </dev/null) &
 game_pid=$!
@@ -565,10 +567,14 @@ await_game_window
 await_picture damaged-copy-title "$work/copy-damaged-replay/title.png"
 kill -TERM "$game_pid"
 await_end "damaged copy" 5
-grep -q "ruzud7.sav.unsaved are damaged and were removed" "$dir/stderr" ||
+grep -q "ruzud7.sav.unsaved are damaged; the file is kept as ruzud7.sav.unsaved-damaged-" "$dir/stderr" ||
   fail "damaged copy: stderr says $(cat "$dir/stderr")"
-[ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "damaged copy: it is still there"
+[ ! -e "$dir/ruzud7.sav.unsaved" ] || fail "damaged copy: it is still under its name"
+aside=("$dir"/ruzud7.sav.unsaved-damaged-*)
+if [ "${#aside[@]}" -ne 1 ] || ! cmp -s "${aside[0]}" "$work/copy-damaged-bytes"; then
+  fail "damaged copy: not kept aside as it was (${aside[*]})"
+fi
 cmp -s "$dir/ruzud7.sav" "$expected_q" || fail "damaged copy: the progress file changed"
-echo "  it was told and removed; the progress file is as it was"
+echo "  it was told and kept aside as it was; the progress file is as it was"
 
 echo "PASS"

@@ -65,6 +65,20 @@ TEST(SaveProgressTest, CursorOn125HasThreeDigits) {
   const std::string& file = h.fs.files.at(kSaveFileName);
   EXPECT_EQ(file.size(), 134U);
   EXPECT_EQ(file.substr(125), "\r\n 125 \r\n");
+
+  // A file with letters and the cursor on cell 125 reads back with the cursor there, as a file
+  // exactly as a save writes it.
+  Resumed again("CAT" + file.substr(3));
+  again.Text(" c");
+  again.Run();
+  EXPECT_EQ(again.game.board.cursorCell, 125);
+  EXPECT_EQ(again.game.board.savedCell, 125);
+  InputFile read;
+  FileService service(again.fs);
+  ASSERT_EQ(service.OpenForReading(kSaveFileName, read), 0);
+  const ProgressLines lines = ReadProgressLines(read);
+  EXPECT_TRUE(lines.exact);
+  EXPECT_EQ(lines.board.cursorCell, 125);
 }
 
 TEST(ResumeTest, SaveQuitAndReloadWithContinue) {
@@ -392,12 +406,15 @@ TEST(FailedSaveTest, AReadOnlyFileSystemIsToldAsSuch) {
   struct Case {
     int failure;
     FileKind kind;
+    std::string system;  // the system's words for it, where the host has them
     std::string words;
   };
   const Case cases[] = {
-      {file_error::kPermissionDenied, FileKind::kOnReadOnlyFileSystem, "a read-only file system (error 70)"},
-      {file_error::kPermissionDenied, FileKind::kUnknown, "permission denied (error 70)"},
-      {file_error::kDiskFull, FileKind::kOnReadOnlyFileSystem, "the disk is full (error 61)"},
+      {file_error::kPermissionDenied, FileKind::kOnReadOnlyFileSystem, "Read-only file system, error 30",
+       "a read-only file system (Read-only file system, error 30)"},
+      {file_error::kPermissionDenied, FileKind::kUnknown, "", "permission denied"},
+      {file_error::kDiskFull, FileKind::kOnReadOnlyFileSystem, "No space left on device, error 28",
+       "the disk is full (No space left on device, error 28)"},
   };
   for (const Case& c : cases) {
     Resumed h(SaveFile(kCat, " 7 "));
@@ -405,6 +422,7 @@ TEST(FailedSaveTest, AReadOnlyFileSystemIsToldAsSuch) {
     h.around.settings.errorLog = &errors;
     h.fs.failAt = Step::kCreateTemporary;
     h.fs.failure = c.failure;
+    h.fs.systemReason = c.system;
     h.fs.kindAt = c.kind;
     h.Text(" c").Keys({testing::kEscKey}).Text("y");
     EXPECT_EQ(h.Run(), 0);
@@ -436,7 +454,9 @@ TEST(UnreadableFileTest, NamesWhatIsInTheWay) {
       h.fs.kindAt = c.kind;
       h.Text(" ").Text(step == Step::kRename ? "c" : "").Keys({testing::kEscKey}).Text("y");
       EXPECT_EQ(h.Run(), 0);
-      EXPECT_NE(errors.str().find(": " + c.words + " (error 75)\n"), std::string::npos) << errors.str();
+      // No number of the game's own: it would mean nothing to the player.
+      EXPECT_NE(errors.str().find(": " + c.words + "\n"), std::string::npos) << errors.str();
+      EXPECT_EQ(errors.str().find("75"), std::string::npos) << errors.str();
     }
   }
 }

@@ -42,7 +42,13 @@ struct Answers : ProgressQuestions {
     asked.push_back("found: " + path);
     return answer;
   }
-  void UnsavedLettersDamaged(const std::string& path) override { asked.push_back("damaged: " + path); }
+  UnsavedLettersAnswer DamagedUnsavedLettersFound(const std::string& path, const std::string& aside) override {
+    asked.push_back("damaged, found: " + path + " as " + aside);
+    return answer;
+  }
+  void UnsavedLettersDamaged(const std::string& path, const std::string& aside) override {
+    asked.push_back("damaged: " + path + " as " + aside);
+  }
   void UnsavedLettersDamagedKept(const std::string& path, int failure) override {
     asked.push_back("damaged, kept: " + path + " " + std::string(FailureReason(failure)));
   }
@@ -185,11 +191,13 @@ TEST(RecoveryCopyTest, LettersErasedBackToTheSavedOnesRemoveIt) {
 TEST(RecoveryCopyTest, AFailedWriteIsToldOnce) {
   Keeping kept;
   kept.fs.failAt = Step::kCreateTemporary;
+  kept.fs.systemReason = "No space left on device, error 28";
   kept.Text(" CAT");
   kept.Run();
   EXPECT_FALSE(kept.HasCopy());
   const std::string told = kept.errors.str();
-  EXPECT_NE(told.find("could not keep the unsaved letters in ruzud7.sav.unsaved: the disk is full (error 61)"),
+  EXPECT_NE(told.find("could not keep the unsaved letters in ruzud7.sav.unsaved: the disk is full (No space left on "
+                      "device, error 28)"),
             std::string::npos)
       << told;
   EXPECT_EQ(told.find("could not keep", told.find("could not keep") + 1), std::string::npos) << told;
@@ -256,18 +264,18 @@ TEST(RecoveryCopyTest, ACopyGoneOrChangedIsWrittenAgain) {
   }
 }
 
-TEST(RestoreTest, ADamagedCopyThatCannotBeRemovedIsNotSaidToBe) {
+TEST(RestoreTest, ADamagedCopyThatCannotBeMovedIsNotSaidToBe) {
   Keeping kept(kNever);
   kept.fs.files[kSaveFileName] = SaveFile("DOG", " 1 ");
   kept.fs.files[kCopyName] = "damaged";
-  kept.fs.failAt = Step::kRemove;
+  kept.fs.failAt = Step::kMoveAside;
   kept.fs.failure = file_error::kPermissionDenied;
   kept.Text(" ");
   kept.Run();
   EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"damaged, kept: ruzud7.sav.unsaved permission denied"});
   const std::string told = kept.errors.str();
-  EXPECT_EQ(told.find("were removed"), std::string::npos) << told;
-  EXPECT_NE(told.find("are damaged and could not be removed"), std::string::npos) << told;
+  EXPECT_EQ(told.find("kept as"), std::string::npos) << told;
+  EXPECT_NE(told.find("are damaged and could not be moved aside: permission denied"), std::string::npos) << told;
   EXPECT_TRUE(kept.HasCopy());
   EXPECT_TRUE(ContinuePromptShown(kept.display));
 }
@@ -350,36 +358,90 @@ TEST(RestoreTest, LooksExactlyAsAContinueOfTheSameFile) {
   EXPECT_EQ(restored.game.board.cursorCell, continued.game.board.cursorCell);
 }
 
-TEST(RestoreTest, ADamagedCopyIsRemovedWithAWordAndTheSavedGameIsOffered) {
+constexpr const char* kAside = "ruzud7.sav.unsaved-damaged-20270104-120000";
+
+// A damaged copy is never removed unasked: it is moved aside, and its letters are offered when
+// they can be read as a damaged progress file's are. Only the player's Discard removes them.
+TEST(RestoreTest, ADamagedCopyIsMovedAsideAndOfferedWhenItsLettersCanBeRead) {
   struct Case {
     const char* name;
     std::string copy;
+    bool offered;      // whether letters can be read from it
+    char firstLetter;  // cell 1 once restored
   };
   const Case cases[] = {
-      {"Empty", ""},
-      {"NoCursorLine", std::string(125, '\xFF') + "\r\n"},
-      {"ShortLine", SaveFile("CAT", " 7 ").substr(1)},
-      {"LongLine", "X" + SaveFile("CAT", " 7 ")},
-      {"LowerCase", SaveFile("cat", " 7 ")},
-      {"OtherByte", SaveFile("C?T", " 7 ")},
-      {"CursorZero", SaveFile("CAT", " 0 ")},
-      {"CursorPastTheLastCell", SaveFile("CAT", " 126 ")},
-      {"CursorNotANumber", SaveFile("CAT", " seven ")},
+      {"Empty", "", false, 0},
+      {"NoCursorLine", std::string(125, '\xFF') + "\r\n", false, 0},
+      {"NoLetters", std::string(125, '\x01') + "\r\n 7 \r\n", false, 0},
+      {"ShortLine", SaveFile("CAT", " 7 ").substr(1), true, 'A'},
+      {"LongLine", "X" + SaveFile("CAT", " 7 "), true, 'X'},
+      {"LowerCase", SaveFile("cat", " 7 "), true, 'C'},
+      {"OtherByte", SaveFile("C?T", " 7 "), true, 'C'},
+      {"CursorZero", SaveFile("CAT", " 0 "), true, 'C'},
+      {"CursorPastTheLastCell", SaveFile("CAT", " 126 "), true, 'C'},
+      {"CursorNotANumber", SaveFile("CAT", " seven "), true, 'C'},
+      {"Large", std::string(1 << 20, 'Q'), true, 'Q'},
   };
-  for (const Case& c : cases) {
-    Keeping kept(kNever);
-    kept.answers.answer = UnsavedLettersAnswer::kRestore;
-    const std::string saved = SaveFile("DOG", " 1 ");
-    kept.fs.files[kSaveFileName] = saved;
-    kept.fs.files[kCopyName] = c.copy;
-    kept.Text(" ");
-    kept.Run();
-    EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"damaged: ruzud7.sav.unsaved"}) << c.name;
-    EXPECT_NE(kept.errors.str().find("ruzud7.sav.unsaved are damaged and were removed"), std::string::npos) << c.name;
-    EXPECT_FALSE(kept.HasCopy()) << c.name;
-    EXPECT_EQ(kept.fs.files.at(kSaveFileName), saved) << c.name;
-    EXPECT_TRUE(ContinuePromptShown(kept.display)) << c.name;
+  for (const auto answer : {UnsavedLettersAnswer::kRestore, UnsavedLettersAnswer::kDiscard}) {
+    const bool restore = answer == UnsavedLettersAnswer::kRestore;
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.name) + (restore ? ", restored" : ", discarded");
+      Keeping kept(kNever);
+      kept.answers.answer = answer;
+      const std::string saved = SaveFile("DOG", " 1 ");
+      kept.fs.files[kSaveFileName] = saved;
+      kept.fs.files[kCopyName] = c.copy;
+      kept.Text(" ");
+      kept.Run();
+      const std::string asked = std::string(c.offered ? "damaged, found: " : "damaged: ") + kCopyName + " as " + kAside;
+      EXPECT_EQ(kept.answers.asked, std::vector<std::string>{asked}) << what;
+      EXPECT_NE(kept.errors.str().find("are damaged; the file is kept as " + std::string(kAside)), std::string::npos)
+          << what;
+      EXPECT_FALSE(kept.HasCopy()) << what;
+      EXPECT_EQ(kept.fs.files.at(kSaveFileName), saved) << what;
+      const bool restored = c.offered && restore;
+      // Only Discard of letters offered removes the file moved aside.
+      EXPECT_EQ(kept.fs.files.count(kAside), c.offered && !restore ? 0U : 1U) << what;
+      if (kept.fs.files.count(kAside) != 0) EXPECT_EQ(kept.fs.files.at(kAside), c.copy) << what;
+      EXPECT_EQ(ContinuePromptShown(kept.display), !restored) << what;
+      if (restored) {
+        EXPECT_EQ(kept.game.board.Letter(1), c.firstLetter) << what;
+        EXPECT_TRUE(kept.unsaved.HasUnsavedLetters(kept.game)) << what;
+        // The restored letters are kept anew under the copy's own name at the next look.
+        kept.unsaved.KeepUnsavedLetters(kept.game);
+        EXPECT_TRUE(kept.HasCopy()) << what;
+      }
+    }
   }
+}
+
+// A copy with the cursor on the last cell is exact: offered as it is, never taken for damaged.
+TEST(RestoreTest, ACopyWithTheCursorOnTheLastCellIsRestored) {
+  Keeping kept(kNever);
+  kept.answers.answer = UnsavedLettersAnswer::kRestore;
+  kept.fs.files[kCopyName] = SaveFile("CAT", " 125 ");
+  kept.Text(" ");
+  kept.Run();
+  EXPECT_EQ(kept.answers.asked, std::vector<std::string>{"found: ruzud7.sav.unsaved"});
+  EXPECT_EQ(kept.game.board.cursorCell, 125);
+  EXPECT_EQ(kept.fs.files.at(kCopyName), SaveFile("CAT", " 125 "));
+}
+
+// With no copy on the disk, N at the end and a Discard remove nothing and log nothing.
+TEST(RestoreTest, NoCopyToRemoveLogsNoError) {
+  Keeping quit(kNever);
+  quit.Text(" ").Keys({testing::kEscKey}).Text("n");
+  EXPECT_EQ(quit.Run(), 0);
+  EXPECT_EQ(quit.errors.str(), "");
+
+  Keeping discarded(kNever);
+  discarded.answers.answer = UnsavedLettersAnswer::kDiscard;
+  discarded.fs.files[kCopyName] = SaveFile("CAT", " 7 ");
+  discarded.Text(" ");
+  discarded.Run();
+  discarded.unsaved.DropUnsavedLetters(discarded.game);
+  EXPECT_FALSE(discarded.HasCopy());
+  EXPECT_EQ(discarded.errors.str(), "");
 }
 
 }  // namespace

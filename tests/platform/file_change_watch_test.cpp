@@ -40,6 +40,26 @@ TEST(FileChangeWatchTest, OnlyOtherLettersCountAsAChange) {
   for (const Case& c : cases) EXPECT_EQ(ChangedSince(c.seen, c.now), c.changed) << c.name;
 }
 
+// What Keep both keeps is named for what it is: only a saved game is "the other game".
+TEST(FileChangeWatchTest, NamesWhatStandsAtThePath) {
+  struct Case {
+    const char* name;
+    FileState state;
+    std::string what;
+  };
+  FileState folder{true, false, "", {}};
+  folder.folder = true;
+  const Case cases[] = {
+      {"saved game", There("CAT" + std::string(122, '\xFF') + "\r\n 7 \r\n"), "the other game"},
+      {"short line", There("\xFF\r\n"), "the other game"},
+      {"no letters", There(std::string(125, '\xFF') + "\r\n 1 \r\n"), "the file there, which holds no saved game,"},
+      {"empty file", There(""), "the file there, which holds no saved game,"},
+      {"folder", folder, "the folder there"},
+      {"named pipe", FileState{true, false, "", {}}, "what is there, which is no file,"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WhatIsThere(c.state), c.what) << c.name;
+}
+
 TEST(FileChangeWatchTest, AsideNamesAreTheChangesTimeAndNeverATakenOne) {
   TempDir dir;
   const std::string save = dir / "ruzud7.sav";

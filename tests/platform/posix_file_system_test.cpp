@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -126,6 +127,7 @@ TEST_F(PosixFileSystemTest, SaveGoesThroughASymbolicLinkToItsTarget) {
     fs::create_symlink("ruzud7.sav", dir.Path() / "synced/link.sav");
     const std::string save = dir / "game/ruzud7.sav";
     fs::create_symlink(c.linkText, save);
+    this->fs.SaveThroughLinks(save);
     ASSERT_EQ(Save(service, save, "saved"), 0) << c.name;
     EXPECT_EQ(ReadWholeFile(dir / c.target), "saved") << c.name;
     EXPECT_TRUE(fs::is_symlink(save)) << c.name;
@@ -140,6 +142,7 @@ TEST_F(PosixFileSystemTest, SaveGoesThroughASymbolicLinkToItsTarget) {
 TEST_F(PosixFileSystemTest, ALinkIntoNoFolderFailsAndStays) {
   const std::string save = dir / "ruzud7.sav";
   fs::create_symlink(dir / "gone/ruzud7.sav", save);
+  this->fs.SaveThroughLinks(save);
   EXPECT_EQ(Save(service, save, "saved"), file_error::kFileNotFound);
   EXPECT_TRUE(fs::is_symlink(save));
   EXPECT_EQ(EntriesIn(dir.Path()), 1U);
@@ -271,6 +274,138 @@ TEST(PosixFailureNumberTest, MapsTheHostsErrors) {
                        Case{ENOSPC, 61}, Case{EIO, 57}, Case{EISDIR, 75}, Case{ENOTDIR, 76}}) {
     EXPECT_EQ(PosixFileSystem::FailureNumber(c.errnoValue), c.failure) << c.errnoValue;
   }
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A file moved aside keeps its bytes under a name that says why and when, beside it; a name
+// that is taken is never replaced, and a folder or a link at the name is not moved.
+TEST_F(PosixFileSystemTest, MovesAPlainFileAsideAndNothingElse) {
+  WriteWholeFile(dir / "ruzud7.sav.unsaved", "damaged");
+  std::string first;
+  ASSERT_EQ(fs.MoveAside(dir / "ruzud7.sav.unsaved", "damaged", first), 0);
+  const std::string prefix = dir / "ruzud7.sav.unsaved-damaged-";
+  ASSERT_EQ(first.rfind(prefix, 0), 0U) << first;
+  EXPECT_EQ(first.size(), prefix.size() + std::string("YYYYMMDD-HHMMSS").size()) << first;
+  EXPECT_EQ(ReadWholeFile(first), "damaged");
+  EXPECT_FALSE(fs::exists(dir / "ruzud7.sav.unsaved"));
+
+  // Again within the same second: the name taken gets a number.
+  WriteWholeFile(dir / "ruzud7.sav.unsaved", "again");
+  std::string second;
+  ASSERT_EQ(fs.MoveAside(dir / "ruzud7.sav.unsaved", "damaged", second), 0);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ReadWholeFile(first), "damaged");
+  EXPECT_EQ(ReadWholeFile(second), "again");
+
+  fs::create_directory(dir / "folder");
+  fs::create_symlink(first, dir / "link");
+  std::string aside;
+  EXPECT_EQ(fs.MoveAside(dir / "folder", "damaged", aside), file_error::kPathFileAccess);
+  EXPECT_EQ(fs.MoveAside(dir / "link", "damaged", aside), file_error::kPathFileAccess);
+  EXPECT_EQ(fs.MoveAside(dir / "missing", "damaged", aside), file_error::kFileNotFound);
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A failure carries the system's own words and number, not the game's failure number.
+TEST_F(PosixFileSystemTest, AFailureSaysTheSystemsReason) {
+  fs::create_directory(dir / "folder");
+  const int failure = Save(service, dir / "folder", "new");
+  EXPECT_EQ(failure, file_error::kPathFileAccess);
+  EXPECT_EQ(this->fs.SystemReason(failure), std::string(std::strerror(EISDIR)) + ", error " + std::to_string(EISDIR));
+  EXPECT_EQ(PosixFileSystem::SystemWordsOf(failure), std::strerror(EISDIR));
+  // Asked of another failure than the last one, it has nothing to say.
+  EXPECT_EQ(this->fs.SystemReason(file_error::kDiskFull), "");
+
+  InputFile file;
+  EXPECT_EQ(service.OpenForReading(dir / "missing", file), file_error::kFileNotFound);
+  EXPECT_EQ(this->fs.SystemReason(file_error::kFileNotFound),
+            std::string(std::strerror(ENOENT)) + ", error " + std::to_string(ENOENT));
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// A file system whose syncs can be made to fail, and that counts them.
+class SyncCounting : public PosixFileSystem {
+ public:
+  int fileError = 0;
+  int folderError = 0;
+  int fileSyncs = 0;
+  int folderSyncs = 0;
+
+ protected:
+  int SyncFile(int fd) override {
+    ++fileSyncs;
+    return fileError != 0 ? fileError : PosixFileSystem::SyncFile(fd);
+  }
+  int SyncFolder(const std::string& folder) override {
+    ++folderSyncs;
+    return folderError != 0 ? folderError : PosixFileSystem::SyncFolder(folder);
+  }
+};
+
+// A save is durable only once the file and then its folder are synced: either sync that fails
+// is a failed save, told as the system's failure; a folder that has no sync loses nothing.
+TEST(PosixSyncTest, ASyncThatFailsIsAFailedSave) {
+  struct Case {
+    const char* name;
+    int fileError;
+    int folderError;
+    int failure;
+    bool replaced;  // whether the old file was replaced all the same
+  };
+  const Case cases[] = {
+      {"both synced", 0, 0, file_error::kNone, true},
+      {"the file's sync fails", EIO, 0, file_error::kDeviceIo, false},
+      {"the disk is full at the sync", ENOSPC, 0, file_error::kDiskFull, false},
+      {"the folder's sync fails", 0, EIO, file_error::kDeviceIo, true},
+      {"a folder without a sync", 0, EINVAL, file_error::kNone, true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteWholeFile(dir / "ruzud7.sav", "old");
+    SyncCounting files;
+    files.fileError = c.fileError;
+    files.folderError = c.folderError;
+    FileService service(files);
+    EXPECT_EQ(Save(service, dir / "ruzud7.sav", "new"), c.failure) << c.name;
+    EXPECT_EQ(ReadWholeFile(dir / "ruzud7.sav"), c.replaced ? "new" : "old") << c.name;
+    EXPECT_EQ(files.fileSyncs, 1) << c.name;
+    EXPECT_EQ(files.folderSyncs, c.fileError == 0 ? 1 : 0) << c.name << ": the folder is synced after the rename";
+    EXPECT_EQ(EntriesIn(dir.Path()), 1U) << c.name;
+    if (c.failure != file_error::kNone) {
+      EXPECT_NE(files.SystemReason(c.failure).find(std::strerror(c.fileError != 0 ? c.fileError : c.folderError)),
+                std::string::npos)
+          << c.name;
+    }
+  }
+}
+
+// The real sync is asked: a pipe, which has none, fails it.
+TEST(PosixSyncTest, FlushSyncsForReal) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  PosixFileSystem files;
+  EXPECT_NE(files.Flush(ends[1]), file_error::kNone);
+  EXPECT_EQ(files.SystemReason(file_error::kBadFileName),
+            std::string(std::strerror(EINVAL)) + ", error " + std::to_string(EINVAL));
+  ::close(ends[0]);
+  ::close(ends[1]);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -18,8 +20,31 @@ namespace {
 
 using testing::ReadWholeFile;
 using testing::TempDir;
+using testing::WriteWholeFile;
+namespace fs = std::filesystem;
 
-TEST(ProgressLockTest, ReadsOnlyAWholeHolderLine) {
+// Each test has a runtime folder of its own for the second lock.
+class ProgressLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    if (old != nullptr) oldRuntime_ = old;
+    ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldRuntime_) {
+      ::setenv("XDG_RUNTIME_DIR", oldRuntime_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+  }
+  TempDir runtime;
+
+ private:
+  std::optional<std::string> oldRuntime_;
+};
+
+TEST(ProgressLockLineTest, ReadsOnlyAWholeHolderLine) {
   struct Case {
     std::string text;
     pid_t pid;
@@ -45,7 +70,7 @@ TEST(ProgressLockTest, ReadsOnlyAWholeHolderLine) {
   }
 }
 
-TEST(ProgressLockTest, ASecondTakeFindsTheHolderAndItsWindow) {
+TEST_F(ProgressLockTest, ASecondTakeFindsTheHolderAndItsWindow) {
   TempDir dir;
   const std::string save = dir / "ruzud7.sav";
   EXPECT_EQ(LockPathOf(save), save + ".lock");
@@ -69,7 +94,7 @@ TEST(ProgressLockTest, ASecondTakeFindsTheHolderAndItsWindow) {
 
 // A game killed while it holds the lock leaves a file with its line, which blocks nothing and
 // is taken over by the next start.
-TEST(ProgressLockTest, AGameThatDiedBlocksNothing) {
+TEST_F(ProgressLockTest, AGameThatDiedBlocksNothing) {
   TempDir dir;
   const std::string save = dir / "ruzud7.sav";
   const pid_t game = fork();
@@ -94,7 +119,7 @@ TEST(ProgressLockTest, AGameThatDiedBlocksNothing) {
 }
 
 // A program the game starts (a dialog's helper) does not keep the lock once the game is gone.
-TEST(ProgressLockTest, AProgramStartedByTheHolderDoesNotHoldTheLock) {
+TEST_F(ProgressLockTest, AProgramStartedByTheHolderDoesNotHoldTheLock) {
   TempDir dir;
   const std::string save = dir / "ruzud7.sav";
   ProgressLock first;
@@ -121,7 +146,7 @@ TEST(ProgressLockTest, AProgramStartedByTheHolderDoesNotHoldTheLock) {
   waitpid(helper, nullptr, 0);
 }
 
-TEST(ProgressLockTest, LookingTellsARunningGameAndLeavesNoFile) {
+TEST_F(ProgressLockTest, LookingTellsARunningGameAndLeavesNoFile) {
   TempDir dir;
   const std::string save = dir / "ruzud7.sav";
   EXPECT_FALSE(GameRunsOn(save));
@@ -140,7 +165,7 @@ TEST(ProgressLockTest, LookingTellsARunningGameAndLeavesNoFile) {
   close(looking);
 }
 
-TEST(ProgressLockTest, AFolderThatCannotBeWrittenGivesNoLockAndSaysWhy) {
+TEST_F(ProgressLockTest, AFolderThatCannotBeWrittenGivesNoLockAndSaysWhy) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes any folder";
   TempDir dir;
   const std::string folder = dir / "read-only";
@@ -149,9 +174,100 @@ TEST(ProgressLockTest, AFolderThatCannotBeWrittenGivesNoLockAndSaysWhy) {
   ProgressLock lock;
   LockHolder holder;
   std::string error;
-  EXPECT_EQ(lock.Take(folder + "/ruzud7.sav", holder, error), ProgressLock::Result::kFailed);
-  EXPECT_NE(error.find("ruzud7.sav.lock: Permission denied"), std::string::npos) << error;
+  EXPECT_EQ(lock.Take(folder + "/ruzud7.sav", holder, error), ProgressLock::Result::kTaken);
+  EXPECT_NE(lock.BesideError().find("ruzud7.sav.lock: Permission denied"), std::string::npos) << lock.BesideError();
+  ProgressLock second;
+  EXPECT_EQ(second.Take(folder + "/ruzud7.sav", holder, error), ProgressLock::Result::kHeld);
+}
+
+// Where the lock file beside the progress file cannot be used, the second lock keeps a second
+// start out: exactly one of two starts plays, and what stands at the lock's name is untouched.
+TEST_F(ProgressLockTest, ALockFileThatCannotBeUsedStillKeepsASecondStartOut) {
+  struct Case {
+    const char* name;
+    void (*make)(const TempDir& dir, const std::string& lock);
+  };
+  const Case cases[] = {
+      {"folder", [](const TempDir&, const std::string& lock) { fs::create_directory(lock); }},
+      {"named pipe", [](const TempDir&, const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+      {"link to a file", [](const TempDir& dir, const std::string& lock) { fs::create_symlink(dir / "victim", lock); }},
+      {"link to nothing", [](const TempDir& dir, const std::string& lock) { fs::create_symlink(dir / "none", lock); }},
+      {"another user's file",
+       [](const TempDir&, const std::string& lock) {
+         WriteWholeFile(lock, "");
+         if (geteuid() == 0) ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+       }},
+      {"unreadable",
+       [](const TempDir&, const std::string& lock) {
+         WriteWholeFile(lock, "");
+         ASSERT_EQ(chmod(lock.c_str(), 0), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "another user's file" && geteuid() != 0) continue;  // only root gives files away
+    if (std::string(c.name) == "unreadable" && geteuid() == 0) continue;           // root reads every file
+    TempDir dir;
+    WriteWholeFile(dir / "victim", "precious");
+    const std::string save = dir / "ruzud7.sav";
+    c.make(dir, LockPathOf(save));
+    ProgressLock first, second;
+    LockHolder holder;
+    std::string error;
+    ASSERT_EQ(first.Take(save, holder, error), ProgressLock::Result::kTaken) << c.name << ": " << error;
+    EXPECT_FALSE(first.BesideError().empty()) << c.name;
+    ASSERT_TRUE(first.NoteWindow(0x2a00007)) << c.name;
+    EXPECT_TRUE(GameRunsOn(save)) << c.name;
+    EXPECT_EQ(second.Take(save, holder, error), ProgressLock::Result::kHeld) << c.name;
+    EXPECT_EQ(holder.pid, getpid()) << c.name;
+    EXPECT_EQ(holder.window, 0x2a00007u) << c.name;
+    EXPECT_EQ(ReadWholeFile(dir / "victim"), "precious") << c.name;
+    first.Release();
+    EXPECT_FALSE(GameRunsOn(save)) << c.name;
+    EXPECT_EQ(second.Take(save, holder, error), ProgressLock::Result::kTaken) << c.name;
+  }
+}
+
+// A lock file removed under a running game lets no second game in.
+TEST_F(ProgressLockTest, ALockFileRemovedUnderTheGameLetsNoSecondGameIn) {
+  TempDir dir;
+  const std::string save = dir / "ruzud7.sav";
+  ProgressLock first, second;
+  LockHolder holder;
+  std::string error;
+  ASSERT_EQ(first.Take(save, holder, error), ProgressLock::Result::kTaken) << error;
+  EXPECT_TRUE(first.BesideError().empty());
+  fs::remove(LockPathOf(save));
+  EXPECT_TRUE(GameRunsOn(save));
+  EXPECT_EQ(second.Take(save, holder, error), ProgressLock::Result::kHeld);
+  EXPECT_FALSE(second.Held());
+}
+
+// With neither lock to be had, the start is told why, for both.
+TEST_F(ProgressLockTest, NeitherLockGivesNoLockAndSaysWhyForBoth) {
+  TempDir dir;
+  const std::string save = dir / "ruzud7.sav";
+  fs::create_directory(LockPathOf(save));
+  // A runtime folder that is a file.
+  WriteWholeFile(runtime / "crossword", "");
+  ProgressLock lock;
+  LockHolder holder;
+  std::string error;
+  EXPECT_EQ(lock.Take(save, holder, error), ProgressLock::Result::kFailed);
+  EXPECT_NE(error.find("ruzud7.sav.lock: Is a directory"), std::string::npos) << error;
+  EXPECT_NE(error.find("no folder for a second lock"), std::string::npos) << error;
   EXPECT_FALSE(lock.Held());
+  EXPECT_FALSE(GameRunsOn(save));
+}
+
+// Two names of one folder (a link to it) are one progress file: one lock.
+TEST_F(ProgressLockTest, TheSecondLockIsTheFilesWhateverItsFoldersName) {
+  TempDir dir;
+  fs::create_directory(dir / "real");
+  fs::create_symlink(dir / "real", dir / "other");
+  fs::create_directory(runtime / "crossword");
+  EXPECT_EQ(RuntimeLockPathOf(dir / "real/ruzud7.sav"), RuntimeLockPathOf(dir / "other/ruzud7.sav"));
+  EXPECT_NE(RuntimeLockPathOf(dir / "real/ruzud7.sav"), RuntimeLockPathOf(dir / "real/other.sav"));
+  EXPECT_EQ(RuntimeLockPathOf(dir / "real/ruzud7.sav").rfind(runtime / "crossword/", 0), 0U);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "machine/colours.h"
+#include "platform/headless/replay_watch.h"
 #include "platform/posix/progress_lock.h"
 #include "support/png_reader.h"
 #include "support/replay_runner.h"
@@ -235,6 +236,36 @@ TEST(ReplayToolTest, AReportThatCannotBeWrittenIsAFailure) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// With no one to ask, the replay replaces a progress file another program changed, and says so
+// on its standard error, naming the file and when it changed.
+TEST(ReplayToolTest, AChangedFileIsReplacedWithALine) {
+  TempDir dir;
+  const std::string save = dir / "ruzud7.sav";
+  testing::WriteWholeFile(save, "as loaded");
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  FileChangeWatch watch([out](const ChangedFile& changed) { return replay::ReplaceChangedFile(changed, out); });
+  watch.Seen(save);
+  EXPECT_EQ(watch.BeforeReplacing(save), ChangedFileAnswer::kReplace);
+  testing::WriteWholeFile(save, "changed by another program");
+  EXPECT_EQ(watch.BeforeReplacing(save), ChangedFileAnswer::kReplace);
+  std::rewind(out);
+  char line[512] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+  const std::string told = line;
+  EXPECT_EQ(told.rfind("crossword-replay: " + save + " was changed by another program on ", 0), 0U) << told;
+  EXPECT_NE(told.find("; replaced all the same\n"), std::string::npos) << told;
+  EXPECT_EQ(std::fgets(line, sizeof line, out), nullptr) << "one line, for the one change";
+  std::fclose(out);
+  EXPECT_EQ(testing::ReadWholeFile(save), "changed by another program") << "the watch itself writes nothing";
 }
 
 }  // namespace

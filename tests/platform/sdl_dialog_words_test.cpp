@@ -106,7 +106,7 @@ TEST(SdlDialogWordsTest, EscapeInAProgramsDialogAnswersAsItsWordsSay) {
        }},
       {"damaged", "OK",
        [](ProgressDialogs& d) {
-         d.UnsavedLettersDamaged("/d/ruzud7.sav.unsaved");
+         d.UnsavedLettersDamaged("/d/ruzud7.sav.unsaved", "/d/ruzud7.sav.unsaved-damaged-20270104-120000");
          return "OK";
        }},
       {"damaged and kept", "OK",
@@ -158,10 +158,11 @@ TEST(SdlDialogWordsTest, EveryDialogIsSaidWithItsButtonsInOrder) {
       UnreadableDialog("/d/ruzud7.sav", file_error::kPermissionDenied),
       ReplaceUnreadableDialog("/d/ruzud7.sav"),
       UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved"),
-      UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"),
+      UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved", "/d/ruzud7.sav.unsaved-damaged-20270104-120000"),
       UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPermissionDenied),
       UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kDiskFull),
       AlreadyOpenDialog("/d/ruzud7.sav"),
+      NotKeptOutDialog("/d/ruzud7.sav", "no lock"),
       ChangedUnderneathDialog({"/d/ruzud7.sav", "26 December 2026 at 11:02", "/d/ruzud7-changed.sav"}),
   };
   const SdlMessageBox box(nullptr);

@@ -8,10 +8,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "machine/file_service.h"
 #include "machine/file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/zenity_dialog.h"
 #include "support/temp_dir.h"
@@ -60,10 +63,17 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "/d/ruzud7.sav.unsaved",
        "Letters typed after the last save were kept when the game ended without asking",
        {"Restore them", "Discard them"}},
-      {UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"), "/d/ruzud7.sav.unsaved", "is damaged", {"OK"}},
+      {UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved", "/d/ruzud7.sav.unsaved-damaged-20270104-120000"),
+       "/d/ruzud7.sav.unsaved-damaged-20270104-120000",
+       "That file is damaged; it is kept as",
+       {"Restore them", "Discard them"}},
+      {UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved", "/d/ruzud7.sav.unsaved-damaged-20270104-120000"),
+       "/d/ruzud7.sav.unsaved-damaged-20270104-120000",
+       "is damaged, with no letters to read. It is kept as",
+       {"OK"}},
       {UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPathFileAccess, FileKind::kFolder),
        "/d/ruzud7.sav.unsaved",
-       "could not be removed.\nThe reason: a folder is in the way.",
+       "could not be moved aside.\nThe reason: a folder is in the way.",
        {"OK"}},
       {UnsavedLettersNotKeptDialog("/d/ruzud7.sav.unsaved", file_error::kDiskFull),
        "/d/ruzud7.sav.unsaved",
@@ -74,11 +84,21 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        "not kept against an unasked end: a folder is in the way.",
        {"OK"}},
       {AlreadyOpenDialog("/d/ruzud7.sav"), "/d/ruzud7.sav", "already open in another window", {"OK"}},
+      {NotKeptOutDialog("/d/ruzud7.sav", "/d/ruzud7.sav.lock: Is a directory; no folder for a second lock"),
+       "/d/ruzud7.sav",
+       "The reason: /d/ruzud7.sav.lock: Is a directory; no folder for a second lock.",
+       {"OK"}},
       {ChangedUnderneathDialog(
            {"/d/ruzud7.sav", "Saturday 26 December 2026 at 10:45:12", "/d/ruzud7-changed-20261226-104512.sav"}),
        "/d/ruzud7.sav",
        "changed by another program on Saturday 26 December 2026 at 10:45:12,\nafter this game loaded or last saved "
        "it.\n\nKeep both: the other game is kept as\n/d/ruzud7-changed-20261226-104512.sav\n",
+       {"Keep both", "Replace it"}},
+      // Something other than a saved game is named for what it is.
+      {ChangedUnderneathDialog({"/d/ruzud7.sav", "Saturday 26 December 2026 at 10:45:12",
+                                "/d/ruzud7-changed-20261226-104512.sav", "the folder there"}),
+       "/d/ruzud7.sav",
+       "Keep both: the folder there is kept as\n",
        {"Keep both", "Replace it"}},
   };
   for (const Case& c : cases) {
@@ -113,6 +133,27 @@ struct ScriptedBox {
 };
 
 // The answer to the question about kept letters for each way the box ends; Esc is no answer.
+// The system's own words for the failure just met join the reason, where they say more than
+// it; never a number.
+TEST(SdlProgressDialogsTest, TheSystemsWordsJoinTheReason) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  PosixFileSystem files;
+  FileService service(files);
+  OutputFile out;
+  ASSERT_EQ(service.OpenForWriting(dir / "folder", out), file_error::kNone);
+  ASSERT_EQ(out.WriteText("x"), file_error::kNone);
+  ASSERT_EQ(out.Close(), file_error::kPathFileAccess);
+  const std::string said = SaveFailedDialog(dir / "folder", file_error::kPathFileAccess, FileKind::kFolder).message;
+  EXPECT_NE(said.find("The reason: a folder is in the way (" + std::string(std::strerror(EISDIR)) + ")."),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("error"), std::string::npos) << said;
+  // Of another failure than the last one they know nothing.
+  const std::string other = SaveFailedDialog(dir / "folder", file_error::kDiskFull).message;
+  EXPECT_NE(other.find("The reason: the disk is full.\n"), std::string::npos) << other;
+}
+
 TEST(SdlProgressDialogsTest, KeptLettersAreRestoredUnlessThePlayerDiscardsThem) {
   struct Case {
     int pressed;  // -1: the box closed without a button

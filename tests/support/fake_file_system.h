@@ -12,7 +12,18 @@ namespace crossword::testing {
 
 class FakeFileSystem : public FileSystem {
  public:
-  enum class Step { kNone, kOpenForReading, kRead, kCreateTemporary, kWrite, kFlush, kClose, kRename, kRemove };
+  enum class Step {
+    kNone,
+    kOpenForReading,
+    kRead,
+    kCreateTemporary,
+    kWrite,
+    kFlush,
+    kClose,
+    kRename,
+    kRemove,
+    kMoveAside
+  };
 
   std::map<std::string, std::string> files;
   Step failAt = Step::kNone;
@@ -20,6 +31,7 @@ class FakeFileSystem : public FileSystem {
   int failure = file_error::kDiskFull;
   int writesBeforeFailure = 0;  // for kWrite: how many writes succeed first
   int failuresLeft = -1;        // how many times failAt fails before it works; -1: always
+  std::string systemReason;     // what SystemReason says of the failure given
 
   int OpenForReading(const std::string& name, Handle& handle) override {
     if (Fails(Step::kOpenForReading)) return failure;
@@ -65,7 +77,17 @@ class FakeFileSystem : public FileSystem {
     files.erase(from);
     return file_error::kNone;
   }
+  // Moved aside under a name that says a fixed time.
+  int MoveAside(const std::string& name, std::string_view why, std::string& aside) override {
+    if (Fails(Step::kMoveAside)) return failure;
+    if (files.count(name) == 0) return file_error::kFileNotFound;
+    aside = name + "-" + std::string(why) + "-20270104-120000";
+    files[aside] = files.at(name);
+    files.erase(name);
+    return file_error::kNone;
+  }
   FileKind KindAt(const std::string& /*name*/) override { return kindAt; }
+  std::string SystemReason(int given) override { return given == failure ? systemReason : std::string(); }
   int Remove(const std::string& name) override {
     if (Fails(Step::kRemove)) return failure;
     return files.erase(name) == 1 ? file_error::kNone : file_error::kFileNotFound;
@@ -104,6 +126,7 @@ inline std::string StepName(FakeFileSystem::Step step) {
     case FakeFileSystem::Step::kClose: return "Close";
     case FakeFileSystem::Step::kRename: return "Rename";
     case FakeFileSystem::Step::kRemove: return "Remove";
+    case FakeFileSystem::Step::kMoveAside: return "MoveAside";
   }
   return "Unknown";
 }

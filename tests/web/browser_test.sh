@@ -5,9 +5,10 @@
 #
 #   browser_test.sh build WEB_BUILD_DIR
 #       builds the page and the site into WEB_BUILD_DIR (tools/build_web.sh --no-install)
-#   browser_test.sh chromium|touch|typing|firefox|words|orca|tabs_chromium|tabs_firefox|files WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
+#   browser_test.sh chromium|touch|typing|update|firefox|words|orca|tabs_chromium|tabs_firefox|files WEB_BUILD_DIR CROSSWORD_REPLAY OUTPUT_DIR
 #       the keyboard test in Chromium, the touch-screen test in Chromium, typing with a thumb on
-#       a phone in Chromium, the test in Firefox,
+#       a phone in Chromium, the served site's new versions and half-done uploads on three kinds
+#       of server in Chromium, the test in Firefox,
 #       the words for screen readers in Chromium with axe-core and Lighthouse, the page with
 #       the Orca screen reader in Firefox, two tabs of the page in Chromium and in Firefox, the
 #       page's Export, Import and Print of other formats in Chromium
@@ -46,6 +47,10 @@ case "$what" in
     require_packages "${chromium_packages[@]}"
     exec /usr/bin/python3 "$here/phone_typing_test.py" "$web_build/crossword.html" "$web_build/site" "$replay" "$output"
     ;;
+  update)
+    require_packages "${chromium_packages[@]}"
+    exec /usr/bin/python3 "$here/update_test.py" "$web_build/site" "$replay" "$output"
+    ;;
   orca)
     require_packages orca at-spi2-core dbus-daemon speech-dispatcher firefox-esr xvfb xdotool openbox
     exec bash "$here/orca_test.sh" "$web_build/crossword.html" "$replay"
@@ -81,5 +86,5 @@ case "$what" in
     exec /usr/bin/node "$here/tabs_page.mjs" "${browser[@]}" "$web_build/crossword.html" "$web_build/site"
     ;;
 esac
-echo "usage: browser_test.sh build|chromium|touch|typing|firefox|words|orca|tabs_chromium|tabs_firefox ..." >&2
+echo "usage: browser_test.sh build|chromium|touch|typing|update|firefox|words|orca|tabs_chromium|tabs_firefox|files ..." >&2
 exit 2

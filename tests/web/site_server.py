@@ -2,7 +2,8 @@
 # free port, in a thread: it sends the pre-compressed copy of a file (FILE.gz, which
 # tools/build_web.sh writes beside it) with Content-Encoding: gzip to a browser that accepts
 # it, as a real host compresses what it serves. `delay` (seconds) holds back every answer, as a
-# slow network does.
+# slow network does. `cache_control` is the Cache-Control header sent, "no-cache" unless told;
+# None sends none, as `python3 -m http.server` does.
 import functools
 import http.server
 import os
@@ -33,7 +34,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
         self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-cache")
+        if self.server.cache_control is not None:
+            self.send_header("Cache-Control", self.server.cache_control)
         if gzip:
             self.send_header("Content-Encoding", "gzip")
         self.end_headers()
@@ -41,10 +43,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    def __init__(self, folder):
+    def __init__(self, folder, cache_control="no-cache"):
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                                       functools.partial(Handler, directory=folder))
         self.server.delay = 0
+        self.server.cache_control = cache_control
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 

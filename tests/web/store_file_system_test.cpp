@@ -159,5 +159,32 @@ TEST(StoreFileSystemTest, RemoveTakesAStoredValueAwayAndFailsWhenStorageIsOff) {
   EXPECT_EQ(fs.Remove("ruzud7.sav"), file_error::kPermissionDenied);
 }
 
+// A value moved aside keeps its bytes under a name of its own; a taken name is never
+// replaced, and a value that cannot be read or copied stays where it is.
+TEST(StoreFileSystemTest, MoveAsideKeepsTheValueUnderANewName) {
+  FakeStore store;
+  StoreFileSystem files(store);
+  store.memory.Put("ruzud7.sav.unsaved", "damaged");
+  std::string first;
+  ASSERT_EQ(files.MoveAside("ruzud7.sav.unsaved", "damaged", first), file_error::kNone);
+  EXPECT_EQ(first.rfind("ruzud7.sav.unsaved-damaged-", 0), 0U) << first;
+  EXPECT_EQ(store.Value(first), "damaged");
+  EXPECT_EQ(store.Value("ruzud7.sav.unsaved"), std::nullopt);
+  store.memory.Put("ruzud7.sav.unsaved", "again");
+  std::string second;
+  ASSERT_EQ(files.MoveAside("ruzud7.sav.unsaved", "damaged", second), file_error::kNone);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(store.Value(first), "damaged");
+
+  store.memory.Put("ruzud7.sav.unsaved", "kept");
+  store.refuse = true;
+  std::string aside;
+  EXPECT_EQ(files.MoveAside("ruzud7.sav.unsaved", "damaged", aside), file_error::kDiskFull);
+  EXPECT_EQ(store.Value("ruzud7.sav.unsaved"), "kept");
+  store.readAs = StoreRead::kDamaged;
+  EXPECT_EQ(files.MoveAside("ruzud7.sav.unsaved", "damaged", aside), file_error::kDeviceIo);
+  EXPECT_TRUE(aside.empty());
+}
+
 }  // namespace
 }  // namespace crossword::web

@@ -10,10 +10,11 @@
 //
 //   node tabs_page.mjs chrome|firefox EXECUTABLE CROSSWORD_HTML SITE_DIR
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+
+import {serve} from './site_server.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const require = createRequire(import.meta.url);
@@ -25,25 +26,6 @@ const withoutLocks = 'delete Navigator.prototype.locks; delete window.BroadcastC
 const kRecovery = 'ruzud7.sav.unsaved';
 
 class Failure extends Error {}
-
-// The served site, as a static server sends it.
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.join(folder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = fs.existsSync(name) && fs.statSync(name).isDirectory() ? path.join(name, 'index.html') : name;
-    if (!file.startsWith(folder) || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-cache'});
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 // How long a wait for something a tab does may take: a hang guard, not a measure.

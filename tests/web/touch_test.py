@@ -51,9 +51,16 @@ CELL_TAPS = [
 
 
 # The files of a build that carry its id, each once.
-STAMPED = ("index.html", "index.js", "index.wasm")
+# The files that carry the build's id, in their text and, for the script and the wasm, in their
+# names: how many times each carries it.
+STAMPED = {"index.html": 2, "index.js": 1, "index.wasm": 1, "sw.js": 3}
 # The served files that are sent compressed when asked.
 PACKED = ("index.html", "index.js", "index.wasm", "manifest.webmanifest", "sw.js")
+
+
+def kind(name, build):
+    """A served file's name without its build's id: index.ID.js is index.js."""
+    return name.replace("." + build + ".", ".")
 
 
 def build_id(folder):
@@ -75,20 +82,24 @@ def another_build(source, target, label):
             continue
         with open(os.path.join(source, name), "rb") as f:
             data = f.read()
-        if name in STAMPED:
-            if data.count(old.encode()) != 1:
-                raise Failure(f"{name} carries the build id {old} {data.count(old.encode())} times, not once")
+        times = STAMPED.get(kind(name, old))
+        if times is not None:
+            if data.count(old.encode()) != times:
+                raise Failure(f"{name} carries the build id {old} {data.count(old.encode())} times, not {times}")
             data = data.replace(old.encode(), new.encode())
-        with open(os.path.join(target, name), "wb") as f:
+        with open(os.path.join(target, name.replace(old, new)), "wb") as f:
             f.write(data)
     return new
 
 
-def serve(build, folder):
-    """Puts a build's files in the served folder, the compressed copies beside them."""
+def serve(build, folder, only=None):
+    """Puts a build's files in the served folder, the compressed copies beside them; with
+    `only`, those of the kinds it names (an upload half done)."""
     for name in os.listdir(build):
+        if only is not None and kind(name, build_id(build)) not in only:
+            continue
         shutil.copy(os.path.join(build, name), os.path.join(folder, name))
-        if name in PACKED:
+        if kind(name, build_id(build)) in PACKED:
             with open(os.path.join(build, name), "rb") as f:
                 data = f.read()
             with open(os.path.join(folder, name + ".gz"), "wb") as f:
@@ -589,11 +600,23 @@ class TouchTest(Test):
         self.tap_key("Space")
         folder, _, _ = self.run_replay("hidden-discard", ["Space", "shot:board"])
         self.expect_picture("hidden-discarded", os.path.join(folder, "board.png"))
-        # A damaged copy is dropped with a word beside the picture.
-        self.reopen_with_copy(base64.b64encode(b"not a game").decode(), question=False)
-        if "damaged" not in b.message():
-            raise Failure(f"hidden: a damaged copy was not dropped with a word ({b.message()!r})")
+        # A damaged copy is kept aside, never dropped: with no letters to read it is told beside
+        # the picture; with letters that can still be read it is offered, and Discard removes it.
+        aside = f"Object.keys(localStorage).filter((k) => k.startsWith('{RECOVERY_NAME}-damaged-'))"
+        no_letters = base64.b64encode(b"\x01" * 125 + b"\r\n 1 \r\n").decode()
+        self.reopen_with_copy(no_letters, question=False)
+        if "damaged" not in b.message() or "kept aside" not in b.message():
+            raise Failure(f"hidden: a damaged copy was not kept aside with a word ({b.message()!r})")
         self.expect_no_copy("a damaged copy")
+        kept_aside = b.js(f"return {aside}")
+        if len(kept_aside) != 1 or b.js("return localStorage.getItem(arguments[0])", kept_aside[0]) != no_letters:
+            raise Failure(f"hidden: the damaged copy is not kept aside as it was ({kept_aside})")
+        b.js("localStorage.removeItem(arguments[0])", kept_aside[0])
+        self.reopen_with_copy(base64.b64encode(b"not a game").decode())
+        b.driver.find_element("id", "question-no").click()
+        self.expect_no_copy("a damaged copy discarded")
+        if b.js(f"return {aside}") != []:
+            raise Failure("hidden: Discard left the damaged copy aside")
         # Restore gives exactly the board and cursor of a Continue of the kept letters, and they
         # are still unsaved.
         self.reopen_with_copy(kept)
@@ -608,7 +631,8 @@ class TouchTest(Test):
         if not b.js("const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e);"
                     "return e.defaultPrevented;"):
             raise Failure("hidden: the restored letters do not count as unsaved")
-        print("hidden page: the letters kept beside the stored game, Discard and Restore offered, a damaged copy dropped")
+        print("hidden page: the letters kept beside the stored game, Discard and Restore offered, a damaged copy kept "
+              "aside, offered when it has letters")
 
     def reopen_with_copy(self, value, question=True):
         """The page left and opened anew with `value` as the kept copy."""
@@ -757,11 +781,13 @@ class TouchTest(Test):
         return self.browser.js("const n = document.getElementById('update'); return n.hidden ? null : n.textContent;")
 
     def own_files(self):
-        """The build ids in the script and the wasm this page's worker gives it now."""
+        """The build ids in the script and the wasm this page's worker gives it now, under the
+        names of the page's own build."""
         return self.browser.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            Promise.all([fetch('index.js').then((r) => r.text()),
-                         fetch('index.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))])
+            const own = 'index.' + window.crosswordBuild.script;
+            Promise.all([fetch(own + '.js').then((r) => r.text()),
+                         fetch(own + '.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))])
               .then(([script, wasm]) => done([(script.match(/kBuild\s*=\s*"([0-9a-f]{12})"/) || [])[1] || null,
                   new TextDecoder().decode(WebAssembly.Module.customSections(wasm, 'crossword-build')[0])]),
                     (error) => done(String(error)));""")

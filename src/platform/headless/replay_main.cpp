@@ -23,6 +23,7 @@
 #include "platform/headless/narration_file.h"
 #include "platform/headless/replay_host.h"
 #include "platform/headless/replay_tokens.h"
+#include "platform/headless/replay_watch.h"
 #include "platform/headless/run_report.h"
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
@@ -80,14 +81,6 @@ std::optional<int> RefusedStart(const replay::Options& options) {
   return std::nullopt;
 }
 
-// With no one to ask, a save replaces what is there, and says so when that is not what this
-// run loaded.
-ChangedFileAnswer ReplaceChangedFile(const ChangedFile& changed) {
-  std::fprintf(stderr, "crossword-replay: %s was changed by another program on %s; replaced all the same\n",
-               changed.path.c_str(), changed.changedAt.c_str());
-  return ChangedFileAnswer::kReplace;
-}
-
 // The replay's game: failures on standard error, no one to ask and no recovery copy.
 Surroundings ReplaySurroundings(ProgressWatch& watch) {
   Surroundings around;
@@ -107,8 +100,12 @@ class ReplayGame {
       : host_(display_, std::move(options.tokens), options.outDir),
         keyboard_(host_, LockFlags(options)),
         files_(fileSystem_),
-        watch_(ReplaceChangedFile),
-        run_({display_, keyboard_, files_, host_}, ReplaySurroundings(watch_)) {}
+        // With no one to ask, a save replaces what is there, and says so when that is not what
+        // this run loaded.
+        watch_([](const ChangedFile& changed) { return replay::ReplaceChangedFile(changed, stderr); }),
+        run_({display_, keyboard_, files_, host_}, ReplaySurroundings(watch_)) {
+    fileSystem_.SaveThroughLinks(kSaveFileName);
+  }
 
   // False when the words' file cannot be opened.
   bool WriteWordsInto(const std::string& path) {
@@ -138,7 +135,8 @@ class ReplayGame {
   }
 
   const Display& Screen() const { return display_; }
-  bool WordsWritten() { return !narrationFile_ || narrationFile_->Good(); }
+  // The words' file put in place whole; false when it could not be written.
+  bool WordsWritten() { return !narrationFile_ || narrationFile_->Finish(); }
   const std::string& ShotError() const { return host_.ShotError(); }
 
  private:

@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kBytesCompared = 1 << 16;
 constexpr int kMostAsideNames = 100;
 constexpr const char* kSaveExtension = ".sav";
+constexpr std::size_t kCellsOfALine = 125;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ FileState StateOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return state;
   state.exists = true;
+  state.folder = S_ISDIR(st.st_mode);
   state.changedAt = st.st_mtim;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0 || !S_ISREG(st.st_mode)) {
@@ -50,6 +52,17 @@ FileState StateOf(const std::string& path) {
 bool ChangedSince(const FileState& seen, const FileState& now) {
   if (!now.exists) return false;
   return !seen.exists || seen.read != now.read || seen.bytes != now.bytes;
+}
+
+std::string WhatIsThere(const FileState& now) {
+  if (now.folder) return "the folder there";
+  if (!now.read) return "what is there, which is no file,";
+  // A saved game as the loader takes one: a first line of letters, or one cut short.
+  const std::size_t end = now.bytes.find_first_of("\r\n");
+  const std::string_view line = std::string_view(now.bytes).substr(0, end);
+  const bool letter = line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos;
+  const bool savedGame = !now.bytes.empty() && (letter || line.size() < kCellsOfALine);
+  return savedGame ? "the other game" : "the file there, which holds no saved game,";
 }
 
 std::string AsideName(const std::string& path, const std::timespec& changedAt) {
@@ -98,7 +111,7 @@ ChangedFileAnswer FileChangeWatch::BeforeReplacing(const std::string& path) {
   if (!seenAny_ || !ChangedSince(seen_, now)) return ChangedFileAnswer::kReplace;
   // A link's target is what a save replaces: the other file is kept beside it.
   const std::string target = FollowLinks(path);
-  const ChangedFile changed{path, ChangedAtInWords(now.changedAt), AsideName(target, now.changedAt)};
+  const ChangedFile changed{path, ChangedAtInWords(now.changedAt), AsideName(target, now.changedAt), WhatIsThere(now)};
   const ChangedFileAnswer answer = ask_ ? ask_(changed) : ChangedFileAnswer::kReplace;
   if (answer != ChangedFileAnswer::kKeepBoth) return answer;
   const int failure = changed.aside.empty() ? EEXIST : PutAside(target, changed.aside);

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <string>
 
+#include "platform/posix/file_change_watch.h"
 #include "platform/posix/temporary_file.h"
 
 namespace crossword {
@@ -29,6 +32,20 @@ int CheckTarget(const std::string& target, int& mode) {
   mode = static_cast<int>(st.st_mode & 07777);
   return file_error::kNone;
 }
+
+constexpr int kMostAsideNames = 100;
+
+// This thread's last failure, as the system reported it and as the game's failure number.
+thread_local int lastErrno = 0;
+thread_local int lastFailure = file_error::kNone;
+
+int Noted(int errnoValue, int failure) {
+  lastErrno = errnoValue;
+  lastFailure = failure;
+  return failure;
+}
+
+int Failed(int errnoValue) { return Noted(errnoValue, PosixFileSystem::FailureNumber(errnoValue)); }
 
 }  // namespace
 
@@ -83,19 +100,20 @@ int PosixFileSystem::OpenForReading(const std::string& name, Handle& handle) {
     // A link at the name that leads nowhere is something in the place of the file, not the
     // absence of a saved game.
     const FileKind kind = error == ENOENT || error == ELOOP ? KindOf(name) : FileKind::kUnknown;
-    if (kind == FileKind::kLinkToNothing || kind == FileKind::kLinkLoop) return file_error::kPathFileAccess;
-    return FailureNumber(error);
+    if (kind == FileKind::kLinkToNothing || kind == FileKind::kLinkLoop)
+      return Noted(error, file_error::kPathFileAccess);
+    return Failed(error);
   }
   // Only a regular file holds a saved game; a folder or a device is no file to read.
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    const int error = FailureNumber(errno);
+    const int error = Failed(errno);
     ::close(fd);
     return error;
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return file_error::kPathFileAccess;
+    return Noted(S_ISDIR(st.st_mode) ? EISDIR : 0, file_error::kPathFileAccess);
   }
   handle = fd;
   return file_error::kNone;
@@ -108,24 +126,24 @@ int PosixFileSystem::Read(Handle handle, char* buffer, std::size_t size, std::si
       got = static_cast<std::size_t>(n);
       return file_error::kNone;
     }
-    if (errno != EINTR) return FailureNumber(errno);
+    if (errno != EINTR) return Failed(errno);
   }
 }
 
 int PosixFileSystem::CreateTemporary(const std::string& link, Handle& handle, std::string& name) {
-  // A link is saved through, as editors do: its target is replaced in its own folder and the
-  // link stays as it is.
-  const std::string target = FollowLinks(link);
+  // The progress file's link is saved through, as editors do: its target is replaced in its own
+  // folder and the link stays as it is. Anything else is replaced where it stands.
+  const std::string target = link == throughLinks_ ? FollowLinks(link) : link;
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(folder.size());
   int mode = -1;
-  if (const int error = CheckTarget(target, mode)) return error;
+  if (const int error = CheckTarget(target, mode)) return Noted(EACCES, error);
   RemoveStaleTemporaries(folder, IsTemporaryOf, base);
   TemporaryFile file;
-  if (const int error = crossword::CreateTemporary(target, file)) return FailureNumber(error);
+  if (const int error = crossword::CreateTemporary(target, file)) return Failed(error);
   // The old file's permission bits, set by number so that the umask does not narrow them.
   if (mode >= 0 && ::fchmod(file.fd, static_cast<mode_t>(mode)) != 0) {
-    const int error = FailureNumber(errno);
+    const int error = Failed(errno);
     ::unlink(file.name.c_str());
     Release(file);
     return error;
@@ -152,7 +170,7 @@ int PosixFileSystem::Write(Handle handle, std::string_view bytes) {
     const ssize_t n = ::write(handle, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailureNumber(errno);
+      return Failed(errno);
     }
     if (n == 0) return file_error::kDiskFull;
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -160,9 +178,22 @@ int PosixFileSystem::Write(Handle handle, std::string_view bytes) {
   return file_error::kNone;
 }
 
-int PosixFileSystem::Flush(Handle handle) { return ::fsync(handle) == 0 ? file_error::kNone : FailureNumber(errno); }
+int PosixFileSystem::SyncFile(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
-int PosixFileSystem::Close(Handle handle) { return ::close(handle) == 0 ? file_error::kNone : FailureNumber(errno); }
+int PosixFileSystem::SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int synced = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return synced;
+}
+
+int PosixFileSystem::Flush(Handle handle) {
+  const int error = SyncFile(handle);
+  return error == 0 ? file_error::kNone : Failed(error);
+}
+
+int PosixFileSystem::Close(Handle handle) { return ::close(handle) == 0 ? file_error::kNone : Failed(errno); }
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& link) {
   std::string to = link;
@@ -174,14 +205,11 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& link) {
   const int error = errno;
   // The temporary file's lock is held until here, so that no other save's clean-up takes it.
   ReleaseLock(from);
-  if (renamed != 0) return FailureNumber(error);
-  // Make the new name durable too; a folder that cannot be synced loses nothing already written.
-  const std::string folder = FolderOf(to);
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  if (renamed != 0) return Failed(error);
+  // The new name is durable only once the folder is: a folder whose sync fails may lose it,
+  // which is a failed save. A file system that has no sync for folders loses nothing by that.
+  const int synced = SyncFolder(FolderOf(to));
+  if (synced != 0 && synced != EINVAL && synced != ENOTSUP && synced != EACCES) return Failed(synced);
   return file_error::kNone;
 }
 
@@ -189,7 +217,44 @@ int PosixFileSystem::Remove(const std::string& name) {
   const int removed = ::unlink(name.c_str());
   const int error = errno;
   ReleaseLock(name);
-  return removed == 0 ? file_error::kNone : FailureNumber(error);
+  if (removed == 0) return file_error::kNone;
+  // Nothing to remove is no failure to tell of: it keeps the one before, such as a failed
+  // rename's, whose temporary file is removed after it.
+  if (error == ENOENT) return FailureNumber(error);
+  return Failed(error);
+}
+
+int PosixFileSystem::MoveAside(const std::string& name, std::string_view why, std::string& aside) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) return Failed(errno);
+  // Only a plain file is a file to keep; a folder or a link at the name stays where it is.
+  if (!S_ISREG(st.st_mode)) return Noted(0, file_error::kPathFileAccess);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+  const std::string stem = name + "-" + std::string(why) + stamp;
+  for (int n = 1; n <= kMostAsideNames; ++n) {
+    const std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
+    const int failure = PutAside(name, candidate);
+    if (failure == EEXIST) continue;
+    if (failure != 0) return Failed(failure);
+    aside = candidate;
+    SyncFolder(FolderOf(name));  // the file is kept either way
+    return file_error::kNone;
+  }
+  return file_error::kPathFileAccess;
+}
+
+std::string PosixFileSystem::SystemWordsOf(int failure) {
+  if (failure == file_error::kNone || failure != lastFailure || lastErrno == 0) return {};
+  return std::strerror(lastErrno);
+}
+
+std::string PosixFileSystem::SystemReason(int failure) {
+  const std::string words = SystemWordsOf(failure);
+  return words.empty() ? words : words + ", error " + std::to_string(lastErrno);
 }
 
 PosixFileSystem::~PosixFileSystem() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -24,6 +25,7 @@ std::mutex guard;
 bool open = false;
 pid_t shower = 0;            // the thread showing the dialog
 std::vector<pid_t> earlier;  // its children before the dialog
+std::atomic<bool> dismissed{false};
 
 // The children that `thread` started, from the kernel's list; empty where it has none.
 std::vector<pid_t> ChildrenOf(pid_t thread) {
@@ -94,5 +96,12 @@ void EndOpenDialog() {
     std::this_thread::sleep_for(kLookInterval);
   }
 }
+
+void DismissOpenDialog() {
+  dismissed.store(true);
+  EndOpenDialog();
+}
+
+bool DialogDismissed() { return dismissed.load(); }
 
 }  // namespace crossword::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/progress_dialogs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -19,12 +21,30 @@ std::string FullPath(const std::string& path) {
   return ec ? path : full.lexically_normal().string();
 }
 
+bool SameWords(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The reason in plain words, and the system's own words for it when this thread's last file
+// failure was that one and they say more; no numbers.
+std::string ReasonWords(int failure, FileKind inTheWay) {
+  std::string words(FailureReason(failure, inTheWay));
+  const std::string system = PosixFileSystem::SystemWordsOf(failure);
+  if (!system.empty() && !SameWords(system, words)) words += " (" + system + ")";
+  return words;
+}
+
+// Whether the dialog is not to be shown, or ended unanswered: the run is ending, or what it
+// asks about is gone.
+bool Ending() { return TerminateSignalArrived() || DialogDismissed(); }
+
 }  // namespace
 
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
+          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + ReasonWords(failure, inTheWay) +
               ".\n\nTry again once that is mended, or quit and lose this game's letters.",
           {"Try again", "Quit without saving"}};
 }
@@ -32,7 +52,7 @@ DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inThe
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the saved game cannot be read",
           "A saved game is there but cannot be read:\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
+              "\nThe reason: " + ReasonWords(failure, inTheWay) +
               ".\n\nThe board starts empty. The file is kept as it is:\nyou will be asked before a save replaces it.",
           {"OK"}};
 }
@@ -44,15 +64,25 @@ DialogText ReplaceUnreadableDialog(const std::string& path) {
           {"Replace it", "Keep the old file"}};
 }
 
+DialogText NotKeptOutDialog(const std::string& path, const std::string& reason) {
+  return {"Crossword: a second game is not kept out",
+          "No lock can be taken on the saved game in\n" + FullPath(path) + "\nThe reason: " + reason +
+              ".\n\nThe game plays; a second start on this file would play beside it.",
+          {"OK"}};
+}
+
 ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showPicture, ShowBox showBox)
     : showPicture_(std::move(showPicture)), box_(parent, std::move(showBox)) {
   SetTerminateAction(EndOpenDialog);
 }
 
-DialogText UnsavedLettersFoundDialog(const std::string& path) {
+DialogText UnsavedLettersFoundDialog(const std::string& path, const std::string& damagedAside) {
+  const std::string where = damagedAside.empty() ? "They are in\n" + FullPath(path)
+                                                 : "That file is damaged; it is kept as\n" + FullPath(damagedAside) +
+                                                       "\nand its letters are restored as far as they can be read";
   return {"Crossword: restore the letters not saved?",
-          "Letters typed after the last save were kept when the game ended without asking.\nThey are in\n" +
-              FullPath(path) + "\n\nRestored, they are on the board as they were; the next Y saves them.",
+          "Letters typed after the last save were kept when the game ended without asking.\n" + where +
+              "\n\nRestored, they are on the board as they were; the next Y saves them.",
           {"Restore them", "Discard them"},
           // Neither answer may be a slip of the Esc key: one of them throws letters away.
           false,
@@ -60,25 +90,26 @@ DialogText UnsavedLettersFoundDialog(const std::string& path) {
           0};
 }
 
-DialogText UnsavedLettersDamagedDialog(const std::string& path) {
+DialogText UnsavedLettersDamagedDialog(const std::string& path, const std::string& aside) {
   return {"Crossword: the letters kept are damaged",
           "Letters typed after the last save were kept in\n" + FullPath(path) +
-              "\nbut that file is damaged and has been removed.\n\nThe saved game is as it was.",
+              "\nbut that file is damaged, with no letters to read. It is kept as\n" + FullPath(aside) +
+              "\n\nThe saved game is as it was.",
           {"OK"}};
 }
 
 DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the letters kept are damaged",
           "Letters typed after the last save were kept in\n" + FullPath(path) +
-              "\nbut that file is damaged, and it could not be removed.\nThe reason: " +
-              std::string(FailureReason(failure, inTheWay)) + ".\n\nThe saved game is as it was.",
+              "\nbut that file is damaged, and it could not be moved aside.\nThe reason: " +
+              ReasonWords(failure, inTheWay) + ".\n\nThe saved game is as it was.",
           {"OK"}};
 }
 
 DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay) {
   return {"Crossword: the letters typed are not kept",
-          "Letters typed since the last save are not kept against an unasked end: " +
-              std::string(FailureReason(failure, inTheWay)) + ".\nThey would be kept in\n" + FullPath(path) +
+          "Letters typed since the last save are not kept against an unasked end: " + ReasonWords(failure, inTheWay) +
+              ".\nThey would be kept in\n" + FullPath(path) +
               "\n\nThe game plays on; Y at the end saves them as always.",
           {"OK"}};
 }
@@ -93,7 +124,7 @@ DialogText AlreadyOpenDialog(const std::string& path) {
 DialogText ChangedUnderneathDialog(const ChangedFile& changed) {
   return {"Crossword: the saved game was changed",
           "The saved game in\n" + FullPath(changed.path) + "\nwas changed by another program on " + changed.changedAt +
-              ",\nafter this game loaded or last saved it.\n\nKeep both: the other game is kept as\n" +
+              ",\nafter this game loaded or last saved it.\n\nKeep both: " + changed.what + " is kept as\n" +
               FullPath(changed.aside) +
               "\nand this game is saved in its place.\nReplace it: this game is saved over the other, whose letters "
               "are lost.",
@@ -115,26 +146,26 @@ void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& prese
 }
 
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
-  if (TerminateSignalArrived()) return std::nullopt;
+  if (Ending()) return std::nullopt;
   if (showPicture_) showPicture_();
-  if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
+  if (!DialogOpening(Ending)) return std::nullopt;
   DialogResult result;
   if (program_) {
     Speak(text, *program_);
     result = program_->Present(text, kind);
-    if (!result.shown && !TerminateSignalArrived()) {
+    if (!result.shown && !Ending()) {
       std::fprintf(stderr, "crossword: %s cannot show the dialog; SDL's message box shows it and the next ones\n",
                    program_->Name());
       program_.reset();
     }
   }
-  if (!result.shown && !TerminateSignalArrived()) {
+  if (!result.shown && !Ending()) {
     Speak(text, box_);
     result = box_.Present(text, kind);
   }
   repeatKey_.Stop();
   DialogClosed();
-  if (TerminateSignalArrived()) return std::nullopt;
+  if (Ending()) return std::nullopt;
   if (!result.shown) std::fprintf(stderr, "crossword: cannot show a dialog: %s\n", SDL_GetError());
   // The keys go back to the game's window, which the dialog took them from.
   if (box_.Parent() != nullptr) SDL_RaiseWindow(box_.Parent());
@@ -157,15 +188,22 @@ bool ProgressDialogs::ReplaceUnreadable(const std::string& path) {
 }
 
 UnsavedLettersAnswer ProgressDialogs::UnsavedLettersFound(const std::string& path) {
-  const std::optional<std::size_t> pressed = Show(UnsavedLettersFoundDialog(path), SDL_MESSAGEBOX_INFORMATION);
+  return Answer(Show(UnsavedLettersFoundDialog(path), SDL_MESSAGEBOX_INFORMATION));
+}
+
+UnsavedLettersAnswer ProgressDialogs::Answer(std::optional<std::size_t> pressed) {
   if (pressed) return *pressed == 0 ? UnsavedLettersAnswer::kRestore : UnsavedLettersAnswer::kDiscard;
   // A run that is ending leaves the copy for the next start. A box closed without an answer, or
   // one that cannot be shown, throws nothing away: the letters are restored, unsaved.
   return TerminateSignalArrived() ? UnsavedLettersAnswer::kLeave : UnsavedLettersAnswer::kRestore;
 }
 
-void ProgressDialogs::UnsavedLettersDamaged(const std::string& path) {
-  Show(UnsavedLettersDamagedDialog(path), SDL_MESSAGEBOX_WARNING);
+UnsavedLettersAnswer ProgressDialogs::DamagedUnsavedLettersFound(const std::string& path, const std::string& aside) {
+  return Answer(Show(UnsavedLettersFoundDialog(path, aside), SDL_MESSAGEBOX_INFORMATION));
+}
+
+void ProgressDialogs::UnsavedLettersDamaged(const std::string& path, const std::string& aside) {
+  Show(UnsavedLettersDamagedDialog(path, aside), SDL_MESSAGEBOX_WARNING);
 }
 
 void ProgressDialogs::UnsavedLettersDamagedKept(const std::string& path, int failure) {
@@ -184,6 +222,10 @@ ChangedFileAnswer ProgressDialogs::ChangedUnderneath(const ChangedFile& changed)
 
 void ProgressDialogs::AlreadyOpen(const std::string& path) {
   Show(AlreadyOpenDialog(path), SDL_MESSAGEBOX_INFORMATION);
+}
+
+void ProgressDialogs::NotKeptOut(const std::string& path, const std::string& reason) {
+  Show(NotKeptOutDialog(path, reason), SDL_MESSAGEBOX_WARNING);
 }
 
 }  // namespace crossword::sdl

@@ -106,36 +106,48 @@ void TellHandedOver(const sdl::Options& options, const sdl::DialogChoice& dialog
   sdl::ProgressDialogs alone(nullptr, {});
   alone.UseProgram(sdl::MakeDialogProgram(dialogChoice, nullptr));
   if (speaks) alone.SpeakThrough(&speech);
-  alone.AlreadyOpen(progressPath);
+  // Once the game it points to has ended, the dialog says nothing true any more.
+  sdl::WhileGameRuns(progressPath, [&] { alone.AlreadyOpen(progressPath); });
 }
 
-// The progress file's path with its lock held, the old file moved in and the leftovers of
-// killed writes removed; none when a game runs on it already and was handed the start.
-std::optional<std::string> TakeProgressFile(const sdl::Options& options, const sdl::DialogChoice& dialogChoice,
-                                            ProgressLock& lock) {
+// The progress file a game plays on: its path, and whether a second start is kept out (why not,
+// when no lock could be had).
+struct TakenFile {
+  std::string path;
+  bool unguarded = false;
+  std::string why;
+};
+
+// The progress file with its lock held, the old file moved in and the leftovers of killed
+// writes removed; none when a game runs on it already and was handed the start.
+std::optional<TakenFile> TakeProgressFile(const sdl::Options& options, const sdl::DialogChoice& dialogChoice,
+                                          ProgressLock& lock) {
   std::string progressPath = sdl::ProgressPath(options);
   const auto tell = [&](bool raised) { TellHandedOver(options, dialogChoice, progressPath, raised); };
-  if (sdl::TakeTurn(progressPath, lock, tell) == sdl::StartTurn::kHandedOver) return std::nullopt;
+  std::string why;
+  const sdl::StartTurn turn = sdl::TakeTurn(progressPath, lock, tell, why);
+  if (turn == sdl::StartTurn::kHandedOver) return std::nullopt;
   // With the lock held, no other start moves the old file or writes beside this game.
   progressPath = sdl::MoveOldProgressInto(options, progressPath);
   RemoveLeftWrites(progressPath);
   RemoveLeftWrites(progressPath + kRecoverySuffix);
-  return progressPath;
+  return TakenFile{progressPath, turn == sdl::StartTurn::kPlayUnguarded, why};
 }
 
 // The game in an open window, its dialogs standing over it.
 class WindowGame {
  public:
-  WindowGame(Display& display, sdl::SdlHost& host, const sdl::DialogChoice& dialogChoice,
-             const std::string& progressPath)
+  WindowGame(Display& display, sdl::SdlHost& host, const sdl::DialogChoice& dialogChoice, const TakenFile& file)
       : display_(display),
         host_(host),
         keyboard_(host, host.ReadLockStates()),
         files_(fileSystem_),
         dialogs_(host.Window(), [&host] { host.ShowPicture(); }),
         watch_([this](const ChangedFile& changed) { return dialogs_.ChangedUnderneath(changed); }),
-        run_({display, keyboard_, files_, host}, sdl::WindowSurroundings(progressPath, dialogs_, watch_)) {
+        run_({display, keyboard_, files_, host}, sdl::WindowSurroundings(file.path, dialogs_, watch_)) {
+    fileSystem_.SaveThroughLinks(file.path);
     dialogs_.UseProgram(sdl::MakeDialogProgram(dialogChoice, host.Window()));
+    if (file.unguarded) dialogs_.NotKeptOut(file.path, file.why);
   }
 
   // The game's words and its dialogs said; without speech-dispatcher the game plays as without
@@ -186,7 +198,7 @@ class WindowGame {
 
 // Opens the window on the progress file and plays: the game's status, or kNoWindow.
 int PlayInWindow(const sdl::Options& options, const sdl::DialogChoice& dialogChoice, ProgressLock& lock,
-                 const std::string& progressPath) {
+                 const TakenFile& file) {
   sdl::UseComposeCache();
   Display display;
   sdl::SdlHost host(display);
@@ -200,7 +212,7 @@ int PlayInWindow(const sdl::Options& options, const sdl::DialogChoice& dialogCho
     std::fprintf(stderr, "crossword: dialogs: %s\n",
                  dialogChoice.program == sdl::DialogProgram::kZenity ? dialogChoice.path.c_str() : "SDL's message box");
   }
-  WindowGame game(display, host, dialogChoice, progressPath);
+  WindowGame game(display, host, dialogChoice, file);
   if (options.speak) game.Speak();
   return game.Play();
 }
@@ -218,7 +230,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> fileStatus = sdl::RunFileCommand(*options)) return *fileStatus;
   const sdl::DialogChoice dialogChoice = ChooseDialogs();
   ProgressLock lock;
-  const std::optional<std::string> progressPath = TakeProgressFile(*options, dialogChoice, lock);
-  if (!progressPath) return 0;  // handed over to the game running on it
-  return PlayInWindow(*options, dialogChoice, lock, *progressPath);
+  const std::optional<TakenFile> file = TakeProgressFile(*options, dialogChoice, lock);
+  if (!file) return 0;  // handed over to the game running on it
+  return PlayInWindow(*options, dialogChoice, lock, *file);
 }

@@ -1,11 +1,13 @@
 #include "platform/sdl/second_start.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
+#include "platform/sdl/dialog_children.h"
 #include "platform/sdl/exit_signals.h"
 #include "platform/sdl/raise_window.h"
 
@@ -16,22 +18,31 @@ namespace {
 // in well under a second.
 constexpr std::chrono::seconds kWindowWait{10};
 constexpr std::chrono::milliseconds kLookInterval{20};
+constexpr std::chrono::milliseconds kGameLookInterval{200};
 
 bool Alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace
 
-StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const TellHandedOver& tell) {
+StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const TellHandedOver& tell, std::string& why) {
   const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
   for (;;) {
     LockHolder holder;
     std::string error;
     switch (lock.Take(progressPath, holder, error)) {
-      case ProgressLock::Result::kTaken: return StartTurn::kPlay;
+      case ProgressLock::Result::kTaken:
+        if (!lock.BesideError().empty()) {
+          std::fprintf(stderr,
+                       "crossword: cannot lock the progress file (%s); a lock in the runtime folder keeps a "
+                       "second start out\n",
+                       lock.BesideError().c_str());
+        }
+        return StartTurn::kPlay;
       case ProgressLock::Result::kFailed:
         std::fprintf(stderr, "crossword: cannot lock the progress file (%s); a second start is not kept out\n",
                      error.c_str());
-        return StartTurn::kPlay;
+        why = error;
+        return StartTurn::kPlayUnguarded;
       case ProgressLock::Result::kHeld: break;
     }
     // A holder that is gone, or has not written its line yet, is looked at again: a program
@@ -52,6 +63,20 @@ StartTurn TakeTurn(const std::string& progressPath, ProgressLock& lock, const Te
     if (TerminateSignalArrived()) return StartTurn::kHandedOver;
     std::this_thread::sleep_for(kLookInterval);
   }
+}
+
+void WhileGameRuns(const std::string& progressPath, const std::function<void()>& show) {
+  std::atomic<bool> shown{false};
+  std::thread watch([&] {
+    while (!shown.load()) {
+      // Ends the dialog if it is open; one not open yet is looked for again.
+      if (!GameRunsOn(progressPath)) EndOpenDialog();
+      std::this_thread::sleep_for(kGameLookInterval);
+    }
+  });
+  show();
+  shown.store(true);
+  watch.join();
 }
 
 }  // namespace crossword::sdl

@@ -270,8 +270,9 @@
     hint.textContent = shown ? 'Press a key or tap the picture for a new game.' : '';
   };
 
-  Module.crosswordTellUnsavedDamaged = function () {
-    tell('The letters kept from the last visit were damaged and have been dropped.', true);
+  Module.crosswordTellUnsavedDamaged = function (aside) {
+    tell('The letters kept from the last visit were damaged; ' +
+         (aside ? 'they are kept aside in this browser as ' + aside + '.' : 'they are kept as they are.'), true);
   };
 
   // A failure the program cannot recover from; the page says so instead of stopping quietly.

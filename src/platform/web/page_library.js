@@ -110,10 +110,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleAsync(() => Module.crosswordAskRestoreUnsaved());
   },
 
-  // void page_tell_unsaved_damaged(void);
-  // Says beside the picture that the kept letters were damaged and have been dropped.
-  page_tell_unsaved_damaged: function () {
-    Module.crosswordTellUnsavedDamaged();
+  // void page_tell_unsaved_damaged(const char* aside);
+  // Says beside the picture that the kept letters were damaged, and the name they are kept
+  // under now ("" when they stay where they are).
+  page_tell_unsaved_damaged: function (aside) {
+    Module.crosswordTellUnsavedDamaged(UTF8ToString(aside));
   },
 
   // --- The stored files, in localStorage. -------------------------------------------------

@@ -20,6 +20,12 @@ UnsavedLettersAnswer PageQuestions::UnsavedLettersFound(const std::string& /*pat
   }
 }
 
-void PageQuestions::UnsavedLettersDamaged(const std::string& /*path*/) { page_tell_unsaved_damaged(); }
+void PageQuestions::UnsavedLettersDamaged(const std::string& /*path*/, const std::string& aside) {
+  page_tell_unsaved_damaged(aside.c_str());
+}
+
+void PageQuestions::UnsavedLettersDamagedKept(const std::string& /*path*/, int /*failure*/) {
+  page_tell_unsaved_damaged("");
+}
 
 }  // namespace crossword::web

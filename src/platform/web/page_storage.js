@@ -1,5 +1,5 @@
-// The progress value in localStorage, with Export and Import beside the picture. Runs after
-// page.js, whose messages, questions and canvas it uses.
+// The progress value in localStorage, kept on the disk in IndexedDB too, with Export and Import
+// beside the picture. Runs after page.js, whose messages, questions and canvas it uses.
 (function () {
   'use strict';
   const {kSaveName, served, canvas, tell, ask, hasUnsaved} = Module.crosswordPage;
@@ -21,6 +21,109 @@
   }
   function storedValue(name) {
     return window.localStorage.getItem(name);  // throws when storage is switched off
+  }
+
+  // --- The durable copy in IndexedDB. ---------------------------------------------------
+  // The game reads and writes localStorage at once, as it needs to; but a browser may hold
+  // localStorage's writes in memory for seconds, and a crash of the browser loses them. So each
+  // write goes to IndexedDB as well, in a transaction of strict durability, which is on the disk
+  // once it completes: only then does the page say that the game is saved. Each value carries
+  // the time of its write, in both places; at the start, before the game reads anything, a
+  // value that IndexedDB holds newer than localStorage is put back into localStorage.
+  const kDatabase = 'crossword';
+  const kFiles = 'files';
+  const kStampPrefix = 'crossword.written.';
+  const kOpenWait = 3000;  // a database that does not open by then is done without
+  let lastStamp = 0;
+  function nextStamp() {
+    lastStamp = Math.max(lastStamp + 1, Date.now());
+    return lastStamp;
+  }
+  function localStamp(name) {
+    return Number(window.localStorage.getItem(kStampPrefix + name) || 0);
+  }
+
+  // Resolves to the open database, or null where there is none.
+  function openDatabase() {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => resolve(null), kOpenWait);
+      const done = (db) => {
+        clearTimeout(timer);
+        resolve(db);
+      };
+      try {
+        const request = window.indexedDB.open(kDatabase, 1);
+        request.onupgradeneeded = () => request.result.createObjectStore(kFiles);
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => done(null);
+      } catch (error) {
+        done(null);
+      }
+    });
+  }
+  const database = window.indexedDB ? openDatabase() : Promise.resolve(null);
+
+  // Resolves to true once `value` (null: removed) is on the disk under `name`, false when it
+  // cannot be, and null where there is no database.
+  function keepOnDisk(name, value, stamp) {
+    return database.then((db) => new Promise((resolve) => {
+      if (db === null) return resolve(null);
+      try {
+        const transaction = db.transaction(kFiles, 'readwrite', {durability: 'strict'});
+        transaction.objectStore(kFiles).put({value: value, stamp: stamp}, name);
+        transaction.oncomplete = () => resolve(true);
+        transaction.onerror = transaction.onabort = () => resolve(false);
+      } catch (error) {
+        resolve(false);
+      }
+    }));
+  }
+
+  // What a crash took from localStorage and IndexedDB kept is put back.
+  function putBackNewer(db) {
+    if (db === null) return Promise.resolve();
+    return new Promise((resolve) => {
+      try {
+        const request = db.transaction(kFiles, 'readonly').objectStore(kFiles).openCursor();
+        request.onsuccess = () => {
+          const cursor = request.result;
+          if (!cursor) return resolve();
+          const name = String(cursor.key);
+          const {value, stamp} = cursor.value;
+          lastStamp = Math.max(lastStamp, stamp);
+          if (stamp > localStamp(name)) {
+            if (value === null) {
+              window.localStorage.removeItem(name);
+            } else {
+              window.localStorage.setItem(name, value);
+            }
+            window.localStorage.setItem(kStampPrefix + name, String(stamp));
+          }
+          cursor.continue();
+        };
+        request.onerror = () => resolve();
+      } catch (error) {
+        resolve();
+      }
+    });
+  }
+  // The game starts once that is done.
+  Module.preRun = (Module.preRun || []).concat([() => {
+    addRunDependency('crossword-storage');
+    database.then(putBackNewer).catch(() => {}).then(() => removeRunDependency('crossword-storage'));
+  }]);
+
+  // Writes `value` (null: removes it) to localStorage at once and to the disk; throws as
+  // localStorage does. Resolves as keepOnDisk does.
+  function store(name, value) {
+    const stamp = nextStamp();
+    if (value === null) {
+      window.localStorage.removeItem(name);
+    } else {
+      window.localStorage.setItem(name, value);
+    }
+    window.localStorage.setItem(kStampPrefix + name, String(stamp));
+    return keepOnDisk(name, value, stamp);
   }
 
   // Status 0: found, 1: missing, 2: damaged, 3: storage unavailable (as the C++ host reads it).
@@ -55,8 +158,9 @@
   // beside it are the game's own business (a failure to keep them is in the console).
   Module.crosswordStoragePut = function (name, bytes) {
     const copy = new Uint8Array(bytes);
+    let onDisk;
     try {
-      window.localStorage.setItem(name, toBase64(copy));
+      onDisk = store(name, toBase64(copy));
     } catch (error) {
       if (name !== kSaveName) return false;
       refused = copy;
@@ -66,7 +170,12 @@
     }
     if (name !== kSaveName) return true;
     refused = null;
-    tell('Game saved in this browser.');
+    tell('');
+    // Told once the game is on the disk, where a crash of the browser does not reach it.
+    onDisk.then((kept) => {
+      tell(kept === false ? 'Game saved in this browser, but it could not yet be made safe from a crash of the ' +
+                            'browser.' : 'Game saved in this browser.', kept === false);
+    });
     if (served) keepFromEviction();
     return true;
   };
@@ -95,7 +204,7 @@
 
   Module.crosswordStorageRemove = function (name) {
     try {
-      window.localStorage.removeItem(name);
+      store(name, null);
     } catch (error) {
       return false;
     }
@@ -166,7 +275,7 @@
       return;
     }
     try {
-      window.localStorage.setItem(kSaveName, toBase64(bytes));
+      store(kSaveName, toBase64(bytes));
     } catch (error) {
       tell('This browser did not store ' + file.name + ' (' + (error.name || error) + ').', true);
       return;

@@ -13,9 +13,30 @@
   window.crosswordBuild = build;
   if (!document.querySelector('link[rel="manifest"]') || !/^https?:$/.test(location.protocol)) return;
 
+  // --- Files of two builds: an upload half done, or a cache that kept an old file. ---------
+  // The page loads itself again, its own file fetched past every cache first: at once the first
+  // time, then after a wait that grows, while the upload goes on. The player is told it is
+  // under way, never asked to do what would not help.
+  const kMixedLoads = 'crossword.mixed-loads';
+  function loadAgain() {
+    const tries = Number(sessionStorage.getItem(kMixedLoads) || 0);
+    sessionStorage.setItem(kMixedLoads, String(tries + 1));
+    const seconds = tries === 0 ? 0 : Math.min(30, 5 * tries);
+    if (seconds > 0) tell('This site is being updated (page ' + build.page + ', wasm ' + build.wasm + ', script ' +
+                          kBuild + '); the page tries again in ' + seconds + ' s.', false);
+    setTimeout(() => {
+      fetch(location.href, {cache: 'reload', credentials: 'same-origin'}).catch(() => {})
+          .then(() => location.reload());
+    }, seconds * 1000);
+  }
+
   // --- The wasm, compiled while it downloads, checked against the page before it runs. ---
   function instantiate(imports) {
-    const load = () => fetch('index.wasm', {credentials: 'same-origin'});
+    // Under its build's name, which no cache holds for another build.
+    const load = () => fetch('index.' + kBuild + '.wasm', {credentials: 'same-origin'}).then((response) => {
+      if (!response.ok) throw Object.assign(new Error('index.' + kBuild + '.wasm: ' + response.status), {missing: true});
+      return response;
+    });
     const whole = () => load().then((response) => response.arrayBuffer())
         .then((bytes) => WebAssembly.instantiate(bytes, imports));
     if (!WebAssembly.instantiateStreaming) return whole();
@@ -27,13 +48,17 @@
       const section = WebAssembly.Module.customSections(result.module, 'crossword-build')[0];
       build.wasm = section ? new TextDecoder().decode(section) : null;
       if (build.page !== kBuild || build.wasm !== kBuild) {
-        tell('This page\'s files come from different versions (page ' + build.page + ', script ' + kBuild +
-             ', wasm ' + build.wasm + '); reload the page.', true);
+        loadAgain();
         return;
       }
+      sessionStorage.removeItem(kMixedLoads);
       // The module's start is a task of its own, after the compiled wasm's.
       Module.crosswordYield().then(() => receive(result.instance, result.module));
-    }, (error) => tell('The game could not start: ' + (error.message || error), true));
+    }, (error) => {
+      // The page's wasm not there yet: an upload under way.
+      if (error.missing) return loadAgain();
+      tell('The game could not start: ' + (error.message || error), true);
+    });
     return {};
   };
 
@@ -56,9 +81,11 @@
   });
   // The worker is asked when the page starts and whenever the page is shown again (a phone's app
   // may stay open for days), when the files are fetched anew.
+  // A new build comes with a worker of its own: the browser is asked to look for one as well.
   function check(refresh) {
     const worker = navigator.serviceWorker.controller;
     if (worker) worker.postMessage({type: 'check', refresh: refresh});
+    if (refresh) navigator.serviceWorker.getRegistration().then((r) => r && r.update()).catch(() => {});
   }
   navigator.serviceWorker.ready.then(() => check(false), () => {});
   document.addEventListener('visibilitychange', () => {

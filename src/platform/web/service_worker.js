@@ -7,12 +7,19 @@
 // its own page load only, so that one page never gets one version's script and another's wasm;
 // a version's cache goes once no open page uses it and a newer one is kept.
 //
+// The script and the wasm are served under names of their build, and a version is kept only
+// when the page, the script and the wasm fetched all carry the build the page names: files of
+// an upload half done never replace the last whole version, online or offline.
+//
 // At each load of the page the served files are fetched anew (the server may answer that they
 // are unchanged) and the newest version is the one loaded, unless the network takes longer
 // than kNavigationWait: then the kept version starts and the page is told once the new one is
 // kept. A page may also ask whether a newer version than its own is kept ('check').
 'use strict';
 const kPrefix = 'crossword-@VERSION@-';
+// The build this worker comes with, whose names kFiles holds: a later build's script and wasm
+// are fetched under that build's names, which its page gives.
+const kBuild = '@BUILD@';
 const kFiles = [@FILES@];
 // The worker itself, which the browser fetches on its own: part of the hash, never kept.
 const kWorker = 'sw.js';
@@ -70,16 +77,41 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// Whether a served file carries the build `build`: the page in its meta line, the script in
+// its text, the wasm in the custom section at its end. Other files carry none.
+function ofBuild(build, file, body) {
+  if (file === './' || file === 'index.html') {
+    return new TextDecoder().decode(body).includes('<meta name="crossword-build" content="' + build + '">');
+  }
+  if (file.endsWith('.js') && file !== kWorker) return new TextDecoder().decode(body).includes(build);
+  if (file.endsWith('.wasm')) {
+    const tail = new TextDecoder().decode(new Uint8Array(body).slice(-(15 + build.length)));
+    return tail === 'crossword-build' + build;
+  }
+  return true;
+}
+
+async function fetchServed(file) {
+  const response = await fetch(file, {cache: 'no-cache'});
+  if (!response.ok) throw new Error(file + ': ' + response.status);
+  return response;
+}
+
 // Fetches every served file, hashes them all, and keeps them as a version of their own when
 // that version is new. Resolves to the newest version's cache name.
 async function refresh(number) {
-  const served = kFiles.concat([kWorker]);
-  const responses = await Promise.all(served.map(async (file) => {
-    const response = await fetch(file, {cache: 'no-cache'});
-    if (!response.ok) throw new Error(file + ': ' + response.status);
-    return response;
-  }));
+  // The build the served page names, whose script and wasm are fetched under its names.
+  const page = await fetchServed('./');
+  const named = /<meta name="crossword-build" content="([0-9a-f]+)">/.exec(await page.clone().text());
+  if (!named) throw new Error('the served page names no build');
+  const build = named[1];
+  const files = kFiles.map((file) => file.replace('.' + kBuild + '.', '.' + build + '.'));
+  const served = files.concat([kWorker]);
+  const responses = [page].concat(await Promise.all(served.slice(1).map(fetchServed)));
   const bodies = await Promise.all(responses.map((response) => response.clone().arrayBuffer()));
+  // Files of another build (an upload half done) are no version: the last whole one stays.
+  const mixed = served.filter((file, i) => !ofBuild(build, file, bodies[i]));
+  if (mixed.length > 0) throw new Error('not of build ' + build + ': ' + mixed.join(', '));
   const parts = [];
   bodies.forEach((body, i) => {
     parts.push(new TextEncoder().encode(served[i] + '\n' + body.byteLength + '\n'), new Uint8Array(body));
@@ -96,7 +128,7 @@ async function refresh(number) {
     try {
       await caches.delete(name);
       const cache = await caches.open(name);
-      await Promise.all(kFiles.map((file, i) => cache.put(file, responses[i])));
+      await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
       await changeState((state) => {
         state.newest = name;
       });
@@ -155,8 +187,12 @@ async function adoptOpenPages() {
   });
 }
 
+// A worker of a new build takes over the open pages: those of older builds hear of it.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim().then(adoptOpenPages).then(dropUnused));
+  event.waitUntil(self.clients.claim().then(adoptOpenPages).then(async () => {
+    const newest = (await readState()).newest;
+    if (newest) await tellOpenPages(newest);
+  }).then(dropUnused));
 });
 
 // A page asks whether a newer version than its own is kept: at its start (after the refresh of
@@ -202,13 +238,16 @@ async function versionForLoad(event) {
   return name;
 }
 
+// The name a version keeps a file under: any file of the site's folder but the worker, so that
+// a page of an older build, taken over by this worker, still gets its own build's files.
 function isKept(url) {
   const path = new URL(url).pathname;
   const scope = new URL(self.registration.scope).pathname;
   if (!path.startsWith(scope)) return null;
-  const file = path.slice(scope.length) || './';
-  if (file === 'index.html' || file === './') return file;
-  return kFiles.includes(file) ? file : null;
+  const file = path.slice(scope.length);
+  if (file === '') return './';
+  if (file === kWorker || file.includes('/')) return null;
+  return file;
 }
 
 // A kept file from its page's version; anything else, and anything not kept, from the network.

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace crossword::web {
+namespace {
+
+constexpr int kMostAsideNames = 100;
+
+}  // namespace
 
 int StoreFileSystem::OpenForReading(const std::string& name, Handle& handle) {
   OpenFile file;
@@ -74,6 +80,27 @@ int StoreFileSystem::Remove(const std::string& name) {
   // A temporary file is the file system's own; any other name is a stored value.
   if (written_.erase(name) == 1) return file_error::kNone;
   return store_.Remove(name) ? file_error::kNone : file_error::kPermissionDenied;
+}
+
+int StoreFileSystem::MoveAside(const std::string& name, std::string_view why, std::string& aside) {
+  std::string bytes;
+  // A value that does not decode cannot be copied: it stays where it is.
+  if (store_.Get(name, bytes) != StoreRead::kFound) return file_error::kDeviceIo;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+  std::string candidate = name + "-" + std::string(why) + stamp;
+  std::string taken;
+  for (int n = 2; store_.Get(candidate, taken) != StoreRead::kMissing; ++n) {
+    if (n > kMostAsideNames) return file_error::kPathFileAccess;
+    candidate = name + "-" + std::string(why) + stamp + "-" + std::to_string(n);
+  }
+  if (!store_.Put(candidate, bytes)) return file_error::kDiskFull;
+  if (!store_.Remove(name)) return file_error::kPermissionDenied;
+  aside = candidate;
+  return file_error::kNone;
 }
 
 }  // namespace crossword::web

@@ -30,9 +30,15 @@ class ProgressQuestions {
   virtual UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) {
     return UnsavedLettersAnswer::kDiscard;
   }
-  // At start-up: the recovery copy `path` was damaged and has been removed.
-  virtual void UnsavedLettersDamaged(const std::string& /*path*/) {}
-  // At start-up: the recovery copy `path` is damaged and could not be removed (`failure`).
+  // At start-up: the recovery copy `path` was damaged, yet its letters could be read as a
+  // damaged progress file's are; it has been moved aside to `aside`, and Discard removes that.
+  virtual UnsavedLettersAnswer DamagedUnsavedLettersFound(const std::string& /*path*/, const std::string& aside) {
+    return UnsavedLettersFound(aside);
+  }
+  // At start-up: the recovery copy `path` was damaged, with no letters to read, and has been
+  // moved aside to `aside`.
+  virtual void UnsavedLettersDamaged(const std::string& /*path*/, const std::string& /*aside*/) {}
+  // At start-up: the recovery copy `path` is damaged and could not be moved aside (`failure`).
   virtual void UnsavedLettersDamagedKept(const std::string& /*path*/, int /*failure*/) {}
   // The first time in a run that the recovery copy `path` could not be written (`failure`):
   // the letters typed since the last save are not kept against an unasked end.
@@ -42,6 +48,10 @@ class ProgressQuestions {
 // A failure number in plain words, such as "the disk is full"; a failure of something in the
 // way says what it is, when the file system could tell.
 std::string_view FailureReason(int failure, FileKind inTheWay = FileKind::kUnknown);
+// A failure for the standard error: its reason in plain words, and the system's own words and
+// number in brackets where the file system gave them.
+std::string FailureInWords(int failure, FileKind inTheWay, const std::string& systemReason);
+
 // Whether an open that failed so means that the file is there but cannot be read, rather than
 // that there is no saved game.
 bool MeansUnreadable(int failure);

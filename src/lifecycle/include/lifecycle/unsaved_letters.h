@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "lifecycle/progress_questions.h"
 #include "lifecycle/surroundings.h"
 #include "machine/clock.h"
 #include "model/board_state.h"
@@ -16,6 +17,10 @@
 namespace crossword {
 
 inline constexpr const char* kRecoverySuffix = ".unsaved";
+// What the name of a damaged copy moved aside says: "ruzud7.sav.unsaved-damaged-…".
+inline constexpr const char* kDamagedAside = "damaged";
+
+struct ProgressLines;
 
 class UnsavedLetters {
  public:
@@ -45,8 +50,9 @@ class UnsavedLetters {
 
   // Before the title page: a copy left by an earlier run is offered to the player. Discard
   // removes it; Restore keeps its board for LoadProgress and keeps the copy until the letters
-  // are saved or the player chooses to lose them; no answer leaves it. A damaged copy is
-  // removed with a word.
+  // are saved or the player chooses to lose them; no answer leaves it. A damaged copy is never
+  // removed unasked: it is moved aside, and offered the same way when its letters can still be
+  // read as a damaged progress file's are.
   void OfferUnsavedLetters(Game& game);
 
   // The progress file's side. The letters play begins with, or that a save has just written.
@@ -56,6 +62,8 @@ class UnsavedLetters {
 
  private:
   int RemoveCopy(Game& game);
+  void Offer(Game& game, const SavedBoard& board, UnsavedLettersAnswer answer, const std::string& copy);
+  void OfferDamaged(Game& game, const ProgressLines& read, bool opened);
   bool CopyStillThere(Game& game) const;
 
   const Surroundings& around_;

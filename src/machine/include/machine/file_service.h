@@ -64,7 +64,11 @@ class FileService {
   int OpenForReading(const std::string& name, InputFile& file);
   int OpenForWriting(const std::string& name, OutputFile& file);
   int Remove(const std::string& name);
+  int MoveAside(const std::string& name, std::string_view why, std::string& aside) {
+    return files_.MoveAside(name, why, aside);
+  }
   FileKind KindAt(const std::string& name) { return files_.KindAt(name); }
+  std::string SystemReason(int failure) { return files_.SystemReason(failure); }
 
  private:
   FileSystem& files_;

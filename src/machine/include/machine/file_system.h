@@ -59,9 +59,18 @@ class FileSystem {
   // a link, the host may put it in the place of the link's target instead.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& name) = 0;
+  // Moves the plain file `name` to a new name beside it that says why and when it was moved,
+  // "NAME-WHY-YYYYMMDD-HHMMSS", replacing nothing; `aside` is that name. A host that cannot
+  // keep a file aside leaves it where it is.
+  virtual int MoveAside(const std::string& /*name*/, std::string_view /*why*/, std::string& /*aside*/) {
+    return file_error::kPathFileAccess;
+  }
   // What is at `name` in place of a plain file; kUnknown for a plain file, for nothing, and
   // where the file system cannot tell.
   virtual FileKind KindAt(const std::string& /*name*/) { return FileKind::kUnknown; }
+  // The system's own words for this thread's last failure when that was `failure`, with the
+  // system's number, such as "No space left on device, error 28"; empty where the host has none.
+  virtual std::string SystemReason(int /*failure*/) { return {}; }
 };
 
 }  // namespace crossword

@@ -18,6 +18,7 @@ struct FileState {
   bool read = false;  // its bytes could be read
   std::string bytes;
   std::timespec changedAt{};  // when it was last written
+  bool folder = false;
 };
 FileState StateOf(const std::string& path);
 // Whether `now` holds letters that `seen` did not.
@@ -33,10 +34,15 @@ int PutAside(const std::string& path, const std::string& aside);
 // When the file changed, in words: "Saturday 26 December 2026 at 10:45:12", local time.
 std::string ChangedAtInWords(const std::timespec& changedAt);
 
+// What stands at the path now, in words that name it: "the other game" for a saved game, else
+// what it is, for a dialog to say what Keep both keeps.
+std::string WhatIsThere(const FileState& now);
+
 struct ChangedFile {
   std::string path;
   std::string changedAt;  // in words
   std::string aside;      // where Keep both keeps the other file
+  std::string what = "the other game";
 };
 
 class FileChangeWatch : public ProgressWatch {

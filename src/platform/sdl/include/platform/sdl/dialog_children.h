@@ -22,6 +22,10 @@ void DialogClosed();
 // open dialog, if one is open, and keeps looking for them until the dialog is closed, for a
 // dialog whose process is still being started.
 void EndOpenDialog();
+// From any thread: the dialog open now, or the next one, is no longer wanted. It is ended as
+// EndOpenDialog ends it, or kept from opening; DialogDismissed is true from then on.
+void DismissOpenDialog();
+bool DialogDismissed();
 
 // In a child just forked from the game, before anything else it does: the child is killed when
 // the thread that forked it ends (the game's thread does only with the game, however it dies),

@@ -28,8 +28,10 @@ namespace crossword::sdl {
 DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText ReplaceUnreadableDialog(const std::string& path);
-DialogText UnsavedLettersFoundDialog(const std::string& path);
-DialogText UnsavedLettersDamagedDialog(const std::string& path);
+// No lock can be had on the progress file, for `reason`: a second start is not kept out.
+DialogText NotKeptOutDialog(const std::string& path, const std::string& reason);
+DialogText UnsavedLettersFoundDialog(const std::string& path, const std::string& damagedAside = {});
+DialogText UnsavedLettersDamagedDialog(const std::string& path, const std::string& aside);
 DialogText UnsavedLettersDamagedKeptDialog(const std::string& path, int failure,
                                            FileKind inTheWay = FileKind::kUnknown);
 DialogText UnsavedLettersNotKeptDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
@@ -55,11 +57,14 @@ class ProgressDialogs : public ProgressQuestions {
   void ProgressUnreadable(const std::string& path, int failure) override;
   bool ReplaceUnreadable(const std::string& path) override;
   UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override;
-  void UnsavedLettersDamaged(const std::string& path) override;
+  UnsavedLettersAnswer DamagedUnsavedLettersFound(const std::string& path, const std::string& aside) override;
+  void UnsavedLettersDamaged(const std::string& path, const std::string& aside) override;
   void UnsavedLettersDamagedKept(const std::string& path, int failure) override;
   void UnsavedLettersNotKept(const std::string& path, int failure) override;
   // A second start on `path`, whose game's window cannot be brought to the front.
   void AlreadyOpen(const std::string& path);
+  // At the start, when no lock can be had on `path`, for `reason`.
+  void NotKeptOut(const std::string& path, const std::string& reason);
   // At Y, when another program changed the progress file since this game loaded or saved it.
   // Keep both is the answer unless the player presses Replace it; a run that is ending saves
   // nothing.
@@ -69,6 +74,8 @@ class ProgressDialogs : public ProgressQuestions {
   // The index of the button pressed; none when the box cannot be shown, is closed without a
   // button, or the run is ending.
   std::optional<std::size_t> Show(const DialogText& text, SDL_MessageBoxFlags kind);
+  // Restore or Discard, from the button pressed.
+  static UnsavedLettersAnswer Answer(std::optional<std::size_t> pressed);
 
   // Says the dialog as `presenter` shows it, and watches for the repeat key while it is up.
   void Speak(const DialogText& text, const DialogPresenter& presenter);

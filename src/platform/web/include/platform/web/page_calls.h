@@ -45,7 +45,7 @@ void page_set_unsaved(int unsaved);
 // Asks Restore or Discard and suspends the game until answered: 1 Restore, 0 Discard, -1 closed
 // unanswered.
 int page_ask_restore_unsaved();
-void page_tell_unsaved_damaged();
+void page_tell_unsaved_damaged(const char* aside);
 
 // --- The stored files, in localStorage.
 

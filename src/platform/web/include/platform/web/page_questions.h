@@ -17,7 +17,8 @@ class PageQuestions : public ProgressQuestions {
   void ProgressUnreadable(const std::string& path, int failure) override;
   bool ReplaceUnreadable(const std::string& path) override;
   UnsavedLettersAnswer UnsavedLettersFound(const std::string& path) override;
-  void UnsavedLettersDamaged(const std::string& path) override;
+  void UnsavedLettersDamaged(const std::string& path, const std::string& aside) override;
+  void UnsavedLettersDamagedKept(const std::string& path, int failure) override;
 };
 
 }  // namespace crossword::web

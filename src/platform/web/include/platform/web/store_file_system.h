@@ -24,6 +24,7 @@ class StoreFileSystem : public FileSystem {
   int Close(Handle handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
+  int MoveAside(const std::string& name, std::string_view why, std::string& aside) override;
 
   // Counts of the files opened for reading and of the files stored, so that a host can tell
   // when the game loaded or saved.
