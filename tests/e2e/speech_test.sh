@@ -12,6 +12,7 @@
 #   speech_test.sh CROSSWORD CROSSWORD_REPLAY
 #
 # Exit status: 0 passed, 1 failed.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
 crossword=$(realpath "$1")
@@ -52,7 +53,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shellcheck source=../../tools/private_xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+# shellcheck source=window_pictures.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # Room for the window at twice the picture's size, where the farewell's text screen scales back
 # to the replay's picture exactly.
@@ -60,43 +63,13 @@ xvfb_screen=1920x1440x24 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# --- The private speech-dispatcher: a generic output module that appends each text to a
-# file, and ALSA's null device where a sound device would be. ---
-mkdir -p "$work/conf/modules" "$work/log"
-cat >"$work/conf/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-CONF
-cat >"$work/conf/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
-AddVoice "en" "MALE1" "default"
-CONF
-# Where speech-dispatcher cannot run here (or CROSSWORD_FAKE_SPEECHD=1 asks for it), a fake
-# server takes its place, so that the program's client is still tested to its socket.
-log=$work/log/speech-dispatcher.log
-if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
-  # A runtime folder of its own keeps its pid file apart from any other speech-dispatcher's,
-  # which would otherwise make it refuse to start ("already running").
-  mkdir -m 700 "$work/runtime"
-  XDG_RUNTIME_DIR="$work/runtime" speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 \
-    >"$work/server.out" 2>&1 &
-  server_pid=$!
-  poll_until 10 test -S "$work/speechd.sock" || true
-fi
-if [ ! -S "$work/speechd.sock" ]; then
-  [ -z "$server_pid" ] || echo "speech-dispatcher does not run here ($(tail -n 1 "$work/server.out")); a fake server takes its place"
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/fake_speechd.py" "$work/speechd.sock" "$log" &
-  server_pid=$!
-  wait_until 10 "the fake speech server did not start" test -S "$work/speechd.sock"
-  echo "speech server: the fake"
-else
-  echo "speech server: a private speech-dispatcher"
-fi
-spoken() { # the messages the server queued, one a line
-  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$log" 2>/dev/null
-}
+# --- The private speech-dispatcher (a fake where it cannot run here). ---
+# shellcheck source=../../tools/private_speechd.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_speechd.sh"
+start_private_speechd "$work" fake
+server_pid=$speechd_pid
+if [ "$speechd_fake" = 1 ]; then echo "speech server: the fake"; else echo "speech server: a private speech-dispatcher"; fi
+spoken() { speechd_messages; }
 
 # --- The keys, as xdotool types them and as crossword-replay takes them: F8 moves the cursor
 # by arrow keys of its own, keys that do nothing are answered. ---
@@ -114,7 +87,7 @@ replay_words() {
 replay_words "${tokens[@]}" >"$work/expected.txt"
 
 mkdir -p "$work/play"
-(cd "$work/play" && exec env SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+(cd "$work/play" && exec "$crossword" --speak \
   >"$work/game.out" 2>"$work/game.err" </dev/null) &
 game_pid=$!
 window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
@@ -166,7 +139,7 @@ first_pid=$!
 timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' >/dev/null ||
   fail "second start: no first window: $(cat "$dir/first.err")"
 second_start() { # starts a second game with --speak on the first's folder, in the background
-  (cd "$dir" && exec env CROSSWORD_DIALOGS=sdl SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+  (cd "$dir" && exec env CROSSWORD_DIALOGS=sdl "$crossword" --speak \
     >"$dir/second.out" 2>"$dir/second.err" </dev/null) &
   second_pid=$!
 }
@@ -248,7 +221,7 @@ for dialogs in sdl zenity; do
   chmod 444 "$dir/ruzud7.sav"
   cp -p "$dir/ruzud7.sav" "$work/before.sav"
   before=$(said_dialog)
-  (cd "$dir" && exec env CROSSWORD_DIALOGS="$dialogs" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" \
+  (cd "$dir" && exec env CROSSWORD_DIALOGS="$dialogs" "$crossword" \
     --speak --verbose >"$dir/out" 2>"$dir/err" </dev/null) &
   game_pid=$!
   window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||

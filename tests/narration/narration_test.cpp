@@ -280,13 +280,17 @@ TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
 }
 
 TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {
-  SavedBoard restored;
-  restored.letters.fill(kEmptyCell);
-  restored.letters[0] = 'W';
-  restored.letters[1] = 'A';
-  SpokenRun run({"x"}, "", restored);
-  ASSERT_EQ(run.transcript.said.size(), 2U);
-  EXPECT_EQ(run.transcript.said[1].substr(0, 46), "Letters restored, 2 letters. The board: 13 by ");
+  for (const auto& [letters, said] :
+       std::vector<std::pair<std::string, std::string>>{{"", "Letters restored, 0 letters. "},
+                                                        {"W", "Letters restored, 1 letter. "},
+                                                        {"WA", "Letters restored, 2 letters. "}}) {
+    SavedBoard restored;
+    restored.letters.fill(kEmptyCell);
+    std::copy(letters.begin(), letters.end(), restored.letters.begin());
+    SpokenRun run({"x"}, "", restored);
+    ASSERT_EQ(run.transcript.said.size(), 2U) << letters;
+    EXPECT_TRUE(run.transcript.said[1].starts_with(said + "The board: 13 by ")) << run.transcript.said[1];
+  }
 }
 
 TEST(NarrationTest, WhereAmIIsShortAndHelpGivesTheKeysAndTheTexts) {

@@ -4,11 +4,16 @@
 # speech-dispatcher that logs every message. In Orca's default mode, with nothing switched,
 # the title page's words are heard once; Space, Right and a letter reach the game, and so do
 # they after Tab to the buttons and Escape back: after each key, Orca says crossword-replay's
-# words for the same keys.
+# words for the same keys. The test's Orca runs beside any other Orca of the user, which it
+# neither replaces nor stops: a stand-in for the player's own runs through the test and must
+# still run at its end.
 #
 #   orca_test.sh PAGE CROSSWORD_REPLAY
 #
 # Exit status: 0 passed, 1 failed (a missing program fails in one line naming its package).
+# shellcheck source-path=SCRIPTDIR
+# The waits call the functions they are given (SC2317 takes them for unreachable).
+# shellcheck disable=SC2317
 set -euo pipefail
 
 readonly WORDS_TIMEOUT=20
@@ -17,13 +22,13 @@ fail() {
   exit 1
 }
 spoken() { # the messages speech-dispatcher queued, one a line, without Orca's SSML marks
-  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$work/log/speech-dispatcher.log" 2>/dev/null |
-    sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//'
+  speechd_messages | sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//'
 }
 
 if [ "${1:-}" = inside ]; then
   # --- Inside the private D-Bus session. ---
   work=$2 page=$3 replay=$4
+  # shellcheck source=../../tools/waits.sh
   source "$(dirname "${BASH_SOURCE[0]}")/../../tools/waits.sh"
   pids=()
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
@@ -31,24 +36,16 @@ if [ "${1:-}" = inside ]; then
   # file too, so that runs beside this one never meet.
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
   export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/conf/modules" "$work/log" "$work/profile"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/profile"
   chmod 700 "$XDG_RUNTIME_DIR"
-  cat >"$work/conf/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-CONF
-  cat >"$work/conf/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
-AddVoice "en" "MALE1" "default"
-CONF
-  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
-  pids+=($!)
-  poll_until 10 test -S "$work/speechd.sock" || fail "speech-dispatcher did not start (install the Debian package speech-dispatcher): $(tail -n 1 "$work/server.out")"
-  export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+  # shellcheck source=../../tools/private_speechd.sh
+  source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_speechd.sh"
+  start_private_speechd "$work"
+  pids+=("$speechd_pid")
 
-  orca --replace >"$work/orca.out" 2>&1 &
+  # Never `orca --replace`, which kills every Orca of the user, nor the orca command, which
+  # refuses to start beside one: this Orca runs beside any other and ends with the test.
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/private_orca.py" "$work/orca-prefs" >"$work/orca.out" 2>&1 &
   pids+=($!)
   said_anything() { [ -n "$(spoken)" ]; }
   poll_until 15 said_anything || fail "Orca did not start (install the Debian packages orca and at-spi2-core): $(tail -n 1 "$work/orca.out")"
@@ -127,8 +124,9 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
+other_pid=""
 cleanup() {
-  for pid in "$wm_pid" "$xvfb_pid"; do
+  for pid in "$other_pid" "$wm_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -137,6 +135,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=../../tools/private_xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
@@ -144,4 +143,11 @@ unset WAYLAND_DISPLAY MOZ_HEADLESS
 start_window_manager "$work"
 # The toolkits and Firefox turn their accessibility on for the screen reader.
 export GNOME_ACCESSIBILITY=1
+# The player's own Orca as the orca command finds one (by process name, for the same user):
+# a program named orca that waits.
+cp /bin/sleep "$work/orca"
+"$work/orca" 1000 &
+other_pid=$!
 dbus-run-session -- bash "${BASH_SOURCE[0]}" inside "$work" "$page" "$replay" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+running "$other_pid" || fail "the other Orca of the user no longer runs"
+echo "beside: the other Orca of the user still runs"
