@@ -5,14 +5,21 @@ process is already running" (and --replace would kill them all, in every session
 keeps the process name of Python, so that no other Orca's start finds it, and its settings in
 PREFS_DIR; the caller has given it a D-Bus session, an X server and a speech server of its own.
 
-    private_orca.py PREFS_DIR
+    private_orca.py PREFS_DIR [DEBUG_FILE]
+
+With DEBUG_FILE, Orca writes there all it does (as orca --debug-file does).
 """
 import sys
 
+from orca import debug
 from orca import orca
 
 
 def main():
+    if len(sys.argv) > 2:
+        debug.debugLevel = debug.LEVEL_ALL
+        debug.eventDebugLevel = debug.LEVEL_OFF
+        debug.debugFile = open(sys.argv[2], "w", encoding="utf-8")
     manager = orca.getSettingsManager()
     if not manager:
         print("Orca's settings manager did not start", file=sys.stderr)

@@ -314,7 +314,7 @@ class TouchTest(Test):
             const box = document.getElementById('question-box');
             return {box: rect(box), stage: rect(document.getElementById('stage')),
                     role: box.getAttribute('role'),
-                    label: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
+                    label: document.getElementById(box.querySelector('button').getAttribute('aria-describedby')).textContent,
                     answers: [...box.querySelectorAll('button')].map((e) => [e.textContent, ...rect(e)]),
                     focused: document.activeElement.id,
                     keys: [...document.querySelectorAll('#pad button')].map((e) => [e.disabled, +getComputedStyle(e).opacity]),
@@ -323,7 +323,7 @@ class TouchTest(Test):
         if not (stage[0] <= box[0] and stage[1] <= box[1] and box[2] <= stage[2] and box[3] <= stage[3]):
             raise Failure(f"dialog: the box {box} is not over the picture {stage}")
         if found["role"] != "dialog" or "Letters typed" not in found["label"]:
-            raise Failure(f"dialog: not a labelled dialog ({found['role']!r}, {found['label']!r})")
+            raise Failure(f"dialog: not a dialog whose answers tell the question ({found['role']!r}, {found['label']!r})")
         for label, left, top, right, bottom in found["answers"]:
             if bottom - top < 44:
                 raise Failure(f"dialog: the answer {label!r} is {bottom - top:.0f} px high")
