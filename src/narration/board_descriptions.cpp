@@ -1,5 +1,6 @@
 // The words of the board as the player moves, types and pages: the cursor's cell and words,
 // the clues, and the solution under the cursor.
+#include <cctype>
 #include <string_view>
 
 #include "data/narration_texts.h"
@@ -14,15 +15,70 @@ using namespace phrases;
 
 namespace {
 
-// Room for the longest sentence, a move onto a cell in two long words, without regrowing.
+// Room for the longest sentence, a move into a new word with its clue, without regrowing.
 constexpr std::size_t kSentenceRoom = 256;
 
-// "Starts row 1, column 8: P, blank, blank, blank."
-void AppendWordStart(std::string& out, const BoardState& board, const Word& word) {
-  out += ' ';
-  AppendPlace(out, "Starts row ", word.cells[0]);
+int ClueOfCell(int cell, Direction direction) {
+  const CellWords& words = WordsOfCell(cell);
+  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
+}
+
+int PlaceInWord(int cell, Direction direction) {
+  const CellWords& words = WordsOfCell(cell);
+  return direction == Direction::kAcross ? words.acrossPosition : words.downPosition;
+}
+
+Direction Other(Direction direction) { return direction == Direction::kAcross ? Direction::kDown : Direction::kAcross; }
+
+// The direction of the cursor's word along `along`, or the other where the cell has none.
+Direction WordWay(const BoardState& board, Direction along) {
+  return ClueOfCell(board.cursorCell, along) != 0 ? along : Other(along);
+}
+
+// "letter 2 of 6: G, blank, I, three blanks."
+void AppendLetterOf(std::string& out, const BoardState& board, Direction direction) {
+  const Word& word = WordOfClue(direction, ClueOfCell(board.cursorCell, direction));
+  out += "etter ";
+  AppendNumber(out, PlaceInWord(board.cursorCell, direction));
+  out += " of ";
+  AppendNumber(out, word.length);
   out += ": ";
   AppendEntered(out, board, word);
+}
+
+// " 8 Down: P, three blanks.", the other word of the cursor's cell, where it has one.
+void AppendCrossing(std::string& out, const BoardState& board, Direction along) {
+  const int clue = ClueOfCell(board.cursorCell, Other(along));
+  if (clue == 0) return;
+  const Word& word = WordOfClue(Other(along), clue);
+  out += ' ';
+  AppendWordName(out, word);
+  out += ": ";
+  AppendEntered(out, board, word);
+}
+
+// The cursor's word along `along` with its letters, then the crossing word's: after its clue
+// "Letter 1 of 4: ...", else "5 Across, letter 1 of 4: ...".
+void AppendPlaceInWords(std::string& out, const BoardState& board, Direction along, bool afterClue) {
+  const Direction way = WordWay(board, along);
+  if (!out.empty()) out += ' ';
+  if (afterClue) {
+    out += 'L';
+  } else {
+    AppendWordName(out, WordOfClue(way, ClueOfCell(board.cursorCell, way)));
+    out += ", l";
+  }
+  AppendLetterOf(out, board, way);
+  AppendCrossing(out, board, way);
+}
+
+void AppendCell(std::string& out, const BoardState& board, std::string_view empty) {
+  const char letter = board.Letter(board.cursorCell);
+  if (letter == kEmptyCell) {
+    out += empty;
+  } else {
+    out += letter;
+  }
 }
 
 }  // namespace
@@ -32,27 +88,50 @@ std::string DescribeCursorCell(const BoardState& board) {
   out.reserve(kSentenceRoom);
   AppendPlace(out, "Row ", board.cursorCell);
   out += ": ";
-  const char letter = board.Letter(board.cursorCell);
-  if (letter == kEmptyCell) {
-    out += data::kEmpty;
-  } else {
-    out += letter;
-  }
+  AppendCell(out, board, data::kEmpty);
   out += '.';
   AppendCursorWords(out, board, true, [&](const Word& word) { AppendEntered(out, board, word); });
   return out;
 }
 
-std::string DescribeMove(const BoardState& board, std::optional<Direction> enteredWord) {
-  std::string out = DescribeCursorCell(board);
-  if (!enteredWord) return out;
-  const CellWords& words = WordsOfCell(board.cursorCell);
-  const int clue = *enteredWord == Direction::kAcross ? words.acrossClue : words.downClue;
-  if (clue != 0) AppendClue(out, WordOfClue(*enteredWord, clue));
+std::string DescribeMove(const BoardState& board, Direction along, WordChange change) {
+  std::string out;
+  out.reserve(kSentenceRoom);
+  if (ClueOfCell(board.cursorCell, along) == 0 || change == WordChange::kTurned) {
+    // A cell in no word along the move, or a move across the way before: the word named.
+    AppendPlaceInWords(out, board, along, false);
+    return out;
+  }
+  if (change == WordChange::kNew) {
+    AppendClue(out, WordOfClue(along, ClueOfCell(board.cursorCell, along)));
+    AppendPlaceInWords(out, board, along, true);
+    return out;
+  }
+  // Along the same word: the cell and its place, then the word that crosses it.
+  AppendCell(out, board, data::kEmptyAtStart);
+  out += ", ";
+  AppendNumber(out, PlaceInWord(board.cursorCell, along));
+  out += " of ";
+  AppendNumber(out, WordOfClue(along, ClueOfCell(board.cursorCell, along)).length);
+  out += '.';
+  AppendCrossing(out, board, along);
   return out;
 }
 
-std::string DescribeEntry(const BoardState& board, char before) {
+std::string DescribeGoneTo(const BoardState& board, Direction along, bool withClue) {
+  std::string out;
+  out.reserve(kSentenceRoom);
+  if (withClue) {
+    AppendClue(out, ActiveWord(board));
+    out += ' ';
+  }
+  AppendPlace(out, "Row ", board.cursorCell);
+  out += '.';
+  AppendPlaceInWords(out, board, along, false);
+  return out;
+}
+
+std::string DescribeEntry(const BoardState& board, char before, Direction along) {
   std::string out;
   out.reserve(kSentenceRoom);
   const char letter = board.Letter(board.cursorCell);
@@ -68,7 +147,13 @@ std::string DescribeEntry(const BoardState& board, char before) {
     }
     out += '.';
   }
-  AppendCursorWords(out, board, false, [&](const Word& word) { AppendEntered(out, board, word); });
+  // The word being filled, as it is now; the crossing one was said as the cursor came.
+  const Direction way = WordWay(board, along);
+  const Word& word = WordOfClue(way, ClueOfCell(board.cursorCell, way));
+  out += ' ';
+  AppendWordName(out, word);
+  out += ": ";
+  AppendEntered(out, board, word);
   if (letter != kEmptyCell && before == kEmptyCell && FilledCells(board) == kCellCount) {
     AppendSentence(out, data::kAllFilled);
   }
@@ -80,7 +165,11 @@ std::string DescribeActiveClue(const BoardState& board) {
   out.reserve(kSentenceRoom);
   const Word& word = ActiveWord(board);
   AppendClue(out, word);
-  AppendWordStart(out, board, word);
+  out += ' ';
+  const std::size_t letters = out.size();
+  AppendEntered(out, board, word);
+  // "Four blanks." begins a sentence.
+  out[letters] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[letters])));
   return out;
 }
 
@@ -103,8 +192,8 @@ std::string DescribeCursorWords(const BoardState& board) {
 std::string DescribeBoardArrival(const BoardState& board) {
   std::string out(data::kBoardArrival);
   AppendSentence(out, "Clue:");
-  AppendClue(out, ActiveWord(board));
-  AppendSentence(out, DescribeCursorCell(board));
+  const Direction along = board.acrossActive == 1 ? Direction::kAcross : Direction::kDown;
+  AppendSentence(out, DescribeGoneTo(board, along, true));
   AppendSentence(out, data::kHelpHint);
   return out;
 }

@@ -42,6 +42,7 @@ std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
     case scan::kF1 + 1: return SpeechRequest::kRepeat;
     case scan::kF1 + 2: return SpeechRequest::kCursorClues;
     case scan::kF1 + 3: return SpeechRequest::kCursorWords;
+    case scan::kF1 + 6: return SpeechRequest::kBesideTheGrid;
     case scan::kF1 + 7: return SpeechRequest::kGoToClue;
     case scan::kF1 + 8: return SpeechRequest::kHelp;
     default: return std::nullopt;
@@ -66,6 +67,8 @@ Narration::Seen Narration::Look() const {
 
 void Narration::Say(std::string message, Urgency urgency) {
   if (!prefix_.empty()) message = std::exchange(prefix_, {}) + " " + message;
+  // Which clue this message said, for the next key: set just before by whoever said one.
+  lastClueSaid_ = std::exchange(clueSaid_, {});
   last_ = std::move(message);
   lastUrgency_ = urgency;
   sink_.Say(last_, urgency);
@@ -75,7 +78,11 @@ void Narration::ScreenShown(Screen screen) {
   screen_ = screen;
   seen_ = Look();
   movesToCome_ = 0;
-  if (screen == Screen::kBoard) cursorLetter_ = board_.Letter(board_.cursorCell);
+  if (screen == Screen::kBoard) {
+    cursorLetter_ = board_.Letter(board_.cursorCell);
+    along_ = ActiveDirection();
+    clueSaid_ = ShownClue();
+  }
   switch (screen) {
     case Screen::kBoard: Say(DescribeBoardArrival(board_)); break;
     case Screen::kContinueOrRenew:
@@ -104,17 +111,42 @@ void Narration::Happened(GameEvent event) {
   }
 }
 
-std::string Narration::AfterBoardKey(const std::string& key, const Seen& before, const Seen& now,
-                                     char letterBefore) const {
+Direction Narration::ActiveDirection() const {
+  return board_.acrossActive == 1 ? Direction::kAcross : Direction::kDown;
+}
+
+std::string Narration::AfterBoardKey(const std::string& key, const Seen& before, const Seen& now, char letterBefore) {
   if (now.cursorCell != before.cursorCell) {
-    // A move into another word along the way it went says that word's clue, once.
-    std::optional<Direction> entered = MoveAlong(key);
-    if (entered && ClueOfCell(now.cursorCell, *entered) == ClueOfCell(before.cursorCell, *entered)) entered.reset();
-    return DescribeMove(board_, entered);
+    const Direction was = std::exchange(along_, MoveAlong(key).value_or(along_));
+    // A move into another word along the way it went says that word's clue first.
+    const int clue = ClueOfCell(now.cursorCell, along_);
+    WordChange change = WordChange::kSame;
+    if (clue != 0 && clue != ClueOfCell(before.cursorCell, along_)) {
+      change = WordChange::kNew;
+    } else if (along_ != was) {
+      change = WordChange::kTurned;
+    }
+    return DescribeMove(board_, along_, change);
   }
-  if (now != before) return DescribeActiveClue(board_);
-  if (key == " " || IsLetterKey(key)) return DescribeEntry(board_, letterBefore);
+  if (now != before) {
+    along_ = ActiveDirection();
+    clueSaid_ = ShownClue();
+    return DescribeActiveClue(board_);
+  }
+  if (key == " " || IsLetterKey(key)) return DescribeEntry(board_, letterBefore, along_);
   return {};
+}
+
+Narration::ClueName Narration::ShownClue() const {
+  return {ActiveDirection(), board_.acrossActive == 1 ? board_.acrossIndex : board_.downIndex};
+}
+
+void Narration::SayGoneTo() {
+  along_ = ActiveDirection();
+  // The clue just said by the key before is not said again.
+  const bool withClue = lastClueSaid_ != ShownClue();
+  clueSaid_ = ShownClue();
+  Say(DescribeGoneTo(board_, along_, withClue));
 }
 
 void Narration::BoardKeyDone(const std::string& key) {
@@ -128,9 +160,9 @@ void Narration::BoardKeyDone(const std::string& key) {
     return;
   }
   if (movesToCome_ > 0) {
-    // The arrows of a go-to-clue: only where they end is said, with the clue.
+    // The arrows of a go-to-clue: only where they end is said.
     if (--movesToCome_ > 0) return;
-    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
+    SayGoneTo();
     return;
   }
   // An empty key is a wait that ended without one; Esc brings up the Save question.
@@ -159,7 +191,7 @@ void Narration::GoToClue(KeyQueue& queue) {
   }
   const std::vector<Arrow> route = ArrowsToCell(board_.cursorCell, ActiveClueFirstCell(board_));
   if (route.empty()) {
-    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
+    SayGoneTo();
     return;
   }
   movesToCome_ = static_cast<int>(route.size());
@@ -201,6 +233,9 @@ void Narration::Request(SpeechRequest request) {
     case SpeechRequest::kCursorWords:
       if (screen == Screen::kBoard) Say(DescribeCursorWords(board_));
       if (screen == Screen::kSolution) Say(DescribeSolutionWords(board_));
+      return;
+    case SpeechRequest::kBesideTheGrid:
+      Say(onGrid ? DescribeBesideTheGrid() : std::string(data::kBesideTheGridOnBoard));
       return;
     case SpeechRequest::kGoToClue: Say(std::string(data::kGoToClueOnBoard)); return;
   }

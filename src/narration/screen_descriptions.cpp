@@ -35,16 +35,21 @@ void AppendLines(std::string& out, std::string_view separator, const Lines& line
 std::string TitleText() {
   std::string out(data::kTitleLettering);
   out += '.';
-  for (const std::string_view line :
-       {data::kTitleVolume.text, data::kTitleDate.text, data::kTitlePublication.text, data::TitleOwnershipLine}) {
+  // How it is left comes early: the rest of the page is for who wants to hear it.
+  for (const std::string_view line : {data::kTitleVolume.text, data::kTitleDate.text}) {
+    out += ' ';
+    AppendSpoken(out, line);
+    out += '.';
+  }
+  AppendSentence(out, data::kTitleAnswer);
+  AppendSentence(out, data::kHelpHint);
+  for (const std::string_view line : {data::kTitlePublication.text, data::TitleOwnershipLine}) {
     out += ' ';
     AppendSpoken(out, line);
     out += '.';
   }
   for (const data::TitleLine& line : data::TitleFreewareLines) AppendSentence(out, line.text);
   AppendSentence(out, data::TitleReproductionNotice);
-  AppendSentence(out, data::kTitleAnswer);
-  AppendSentence(out, data::kHelpHint);
   return out;
 }
 
@@ -99,31 +104,20 @@ std::string SignatureText() {
   return out;
 }
 
-// "1 Across, 4 letters: Pause, active."
-void AppendShownClue(std::string& out, const Word& word, bool active) {
-  AppendClue(out, word);
-  if (!active) return;
-  out.pop_back();
-  out += ", ";
-  out += data::kActive;
-  out += '.';
-}
-
 }  // namespace
 
 std::string DescribeBoardHelp(const BoardState& board) {
-  std::string out(data::kBoardArrival);
-  out += ' ';
+  std::string out;
   AppendNumber(out, FilledCells(board));
   out += " of ";
   AppendNumber(out, kCellCount);
-  out += " letter cells filled. Clues shown:";
-  const Word& across = WordOfClue(Direction::kAcross, board.acrossIndex);
-  const Word& down = WordOfClue(Direction::kDown, board.downIndex);
-  AppendShownClue(out, across, board.acrossActive == 1);
-  AppendShownClue(out, down, board.acrossActive != 1);
+  out += " cells filled.";
   AppendSentence(out, DescribeKeys(Screen::kBoard));
-  AppendSentence(out, data::kBesideTheGrid);
+  return out;
+}
+
+std::string DescribeBesideTheGrid() {
+  std::string out(data::kBesideTheGrid);
   AppendSentence(out, data::kTitleLettering);
   out += '.';
   for (const data::TextAt& line : data::HeaderTitleLines) {

@@ -9,22 +9,34 @@
 namespace crossword::phrases {
 namespace {
 
-void AppendLetter(std::string& out, char letter) {
-  if (letter == kEmptyCell) {
-    out += data::kBlank;
-  } else {
-    out += letter;
-  }
-}
+// The count of a run of blanks as a voice says it; a word has at most 13 letters.
+constexpr std::string_view kCountWords[] = {"",      "one",   "two",  "three", "four",   "five",   "six",
+                                            "seven", "eight", "nine", "ten",   "eleven", "twelve", "thirteen"};
 
 std::string_view DirectionName(Direction direction) { return direction == Direction::kAcross ? "Across" : "Down"; }
 
-// "G, blank, I" from the letters `letterOf` gives for each cell of the word.
+// "W, two blanks, T." from the letters `letterOf` gives for each cell of the word: a run of
+// blanks is said as its count.
 template <typename LetterOf>
 void AppendSpelling(std::string& out, const Word& word, LetterOf letterOf) {
-  for (int i = 0; i < word.length; ++i) {
+  for (int i = 0; i < word.length;) {
     if (i > 0) out += ", ";
-    AppendLetter(out, letterOf(i, word.cells[i]));
+    const char letter = letterOf(i, word.cells[i]);
+    if (letter != kEmptyCell) {
+      out += letter;
+      ++i;
+      continue;
+    }
+    int run = 1;
+    while (i + run < word.length && letterOf(i + run, word.cells[i + run]) == kEmptyCell) ++run;
+    if (run == 1) {
+      out += data::kBlank;
+    } else {
+      out += kCountWords[run];
+      out += ' ';
+      out += data::kBlanks;
+    }
+    i += run;
   }
   out += '.';
 }

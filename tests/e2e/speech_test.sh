@@ -196,10 +196,10 @@ expected_accessible_dialog() {
     "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended, or quit and lose this game's letters." \
     "push button: Try again (focused)" "push button: Quit without saving"
 }
-dialog_words() { # the words of the dialog over DIR for the keys KEYS
-  printf '%s' "Dialog: $title. The game could not be saved to $1/ruzud7.sav. The reason: permission denied." \
+dialog_words() { # the words of the dialog for the keys KEYS, its file as PATH
+  printf '%s' "Dialog: $title. The game could not be saved to $1. The reason: permission denied." \
     " Try again once that is mended, or quit and lose this game's letters." \
-    " Buttons: Try again, Quit without saving. $2 F2 says this again."
+    " Buttons: Try again, Quit without saving. $2 F2 says this again${3:-}."
 }
 said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
 said_dialog_more_than() { [ "$(said_dialog)" -gt "$1" ]; }
@@ -234,8 +234,10 @@ for dialogs in sdl zenity; do
   box=$(window_named "$title")
   poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
   if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
-  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
-    fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$(dialog_words "$dir" "$keys")"
+  # When it comes up its file is named without the folders; F2 says them too.
+  expected=$(dialog_words ruzud7.sav "$keys" " with the folders")
+  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$expected" ] ||
+    fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$expected"
   grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
     fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
@@ -249,6 +251,8 @@ for dialogs in sdl zenity; do
   xdotool key F2
   poll_until 5 said_dialog_more_than $((before + 1)) || true
   [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
+  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir/ruzud7.sav" "$keys")" ] ||
+    fail "$dialogs: F2 said the dialog as"$'\n'"$(spoken | grep "^Dialog: " | tail -n 1)"
   # Quit without saving, by the keys the words gave.
   if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,16 +112,16 @@ struct SpokenRun {
 
 const std::string kHelpHint = "F1 tells where you are, F9 gives the keys.";
 const std::string kTitleAnswer = "Press a letter key or Enter to begin.";
-const std::string kTitle =
-    "XWORD. Volume 1, number 7. March 27, 1995. DAVENFOLD Crossword. Copyright 1995, Brindlemoor Press. This "
-    "puzzle is freeware: copy it and pass it on to your friends. Please keep all of its files together and never "
-    "sell it. Reprinting this puzzle in any newspaper or magazine needs our consent. " +
-    kTitleAnswer + " " + kHelpHint;
+const std::string kTitle = "XWORD. Volume 1, number 7. March 27, 1995. " + kTitleAnswer + " " + kHelpHint +
+                           " DAVENFOLD Crossword. Copyright 1995, Brindlemoor Press. This puzzle is freeware: copy it "
+                           "and pass it on to your friends. Please keep all of its files together and never sell it. "
+                           "Reprinting this puzzle in any newspaper or magazine needs our consent.";
 const std::string kStartCell =
-    "Row 1, column 3: empty. 1 Across, letter 1 of 4: blank, blank, blank, blank. 1 Down, letter 1 of 6: blank, "
-    "blank, blank, blank, blank, blank.";
+    "Row 1, column 3: empty. 1 Across, letter 1 of 4: four blanks. 1 Down, letter 1 of 6: six blanks.";
 const std::string kArrival =
-    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " " + kHelpHint;
+    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. Row 1, column 3. 1 Across, letter 1 of 4: four "
+    "blanks. 1 Down: six blanks. " +
+    kHelpHint;
 const std::string kBoardAnswer =
     "Press an arrow key to move, a letter to fill the cell, plus or minus for another clue. F9 for help.";
 const std::string kSave = "! Want To Save? Press Y to save the game or N to leave without saving.";
@@ -128,13 +129,10 @@ const std::string kFarewell =
     "The DAVENFOLD Crossword. Published Every Monday by Brindlemoor Press, 14 Thimblewood Lane, Quillhaven QH1 "
     "7ZX, Wrenmark, e-Mail: mail@brindlemoor.example. Your Comments Are Welcome. Press a key to close.";
 const std::string kSpeechKeys =
-    "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells the words "
-    "under the cursor, F8 goes to the first letter of the clue shown, F9 gives the keys.";
-const std::string k5Across =
-    "5 Across, 4 letters: Cone-bearing tree. Starts row 1, column 8: blank, blank, blank, blank.";
-const std::string kAt5Across =
-    "Row 1, column 8: empty. 5 Across, letter 1 of 4: blank, blank, blank, blank. 5 Down, letter 1 of 4: blank, "
-    "blank, blank, blank.";
+    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F7 beside the grid, F8 to the clue shown, F9 "
+    "keys.";
+const std::string k5Across = "5 Across, 4 letters: Cone-bearing tree. Four blanks.";
+const std::string kAt5Across = "Row 1, column 8. 5 Across, letter 1 of 4: four blanks. 5 Down: four blanks.";
 const std::string kGoToOnBoardOnly = "F8 goes to the shown clue on the board only.";
 
 struct NarrationCase {
@@ -175,72 +173,55 @@ INSTANTIATE_TEST_SUITE_P(
                        kTitleAnswer + " " + kSpeechKeys, kTitleAnswer, kGoToOnBoardOnly},
                       true},
         NarrationCase{"Board", {"x"}, {}},
-        NarrationCase{"MoveRight",
-                      {"x", "Right"},
-                      {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
-                       "of 3: blank, blank, blank."}},
+        NarrationCase{"MoveRight", {"x", "Right"}, {"Empty, 2 of 4. 2 Down: three blanks."}},
         NarrationCase{"MoveLeftWrapsRoundTheRowIntoTheNextWord",
                       {"x", "Left"},
-                      {"Row 1, column 11: empty. 5 Across, letter 4 of 4: blank, blank, blank, blank. 8 Down, letter 1 "
-                       "of 6: blank, blank, blank, blank, blank, blank. 5 Across, 4 letters: Cone-bearing tree."}},
-        // Only a new word along the move says its clue: going down 1 Down crosses new Across
-        // words silently; going right into 16 Across says it once.
-        NarrationCase{"NewWordAlongTheMoveSaysItsClue",
+                      {"5 Across, 4 letters: Cone-bearing tree. Letter 4 of 4: four blanks. 8 Down: six blanks."}},
+        // The word moved along comes first. Turned the other way, the move names the word;
+        // along it, the cell and its place only, then the word crossing it; a new word along the
+        // move says its clue first.
+        NarrationCase{"WordAlongTheMoveFirstAndANewWordsClue",
                       {"x", "Down", "Down", "Down", "Right", "Right", "Right", "Down"},
-                      {"Row 2, column 3: empty. 9 Across, letter 2 of 5: blank, blank, blank, blank, blank. 1 Down, "
-                       "letter 2 of 6: blank, blank, blank, blank, blank, blank.",
-                       "Row 3, column 3: empty. 12 Across, letter 3 of 6: blank, blank, blank, blank, blank, blank. 1 "
-                       "Down, letter 3 of 6: blank, blank, blank, blank, blank, blank.",
-                       "Row 4, column 3: empty. 15 Across, letter 3 of 3: blank, blank, blank. 1 Down, letter 4 of 6: "
-                       "blank, blank, blank, blank, blank, blank.",
-                       "Row 4, column 5: empty. 16 Across, letter 1 of 5: blank, blank, blank, blank, blank. 3 Down, "
-                       "letter 4 of 4: blank, blank, blank, blank. 16 Across, 5 letters: Book of maps.",
-                       "Row 4, column 6: empty. 16 Across, letter 2 of 5: blank, blank, blank, blank, blank. 4 Down, "
-                       "letter 4 of 4: blank, blank, blank, blank.",
-                       "Row 4, column 7: empty. 16 Across, letter 3 of 5: blank, blank, blank, blank, blank. 17 Down, "
-                       "letter 1 of 7: blank, blank, blank, blank, blank, blank, blank.",
-                       "Row 5, column 7: empty. 17 Down, letter 2 of 7: blank, blank, blank, blank, blank, blank, "
-                       "blank."}},
+                      {"1 Down, letter 2 of 6: six blanks. 9 Across: five blanks.",
+                       "Empty, 3 of 6. 12 Across: six blanks.", "Empty, 4 of 6. 15 Across: three blanks.",
+                       "16 Across, 5 letters: Book of maps. Letter 1 of 5: five blanks. 3 Down: four blanks.",
+                       "Empty, 2 of 5. 4 Down: four blanks.", "Empty, 3 of 5. 17 Down: seven blanks.",
+                       "17 Down, letter 2 of 7: seven blanks."}},
+        // A letter says the word being filled; a run of blanks is said as its count.
         NarrationCase{"LettersTypedReplacedAndErased",
                       {"x", "w", "Right", "A", "B", "Space", "Space"},
-                      {"W. 1 Across: W, blank, blank, blank. 1 Down: W, blank, blank, blank, blank, blank.",
-                       "Row 1, column 4: empty. 1 Across, letter 2 of 4: W, blank, blank, blank. 2 Down, letter 1 of "
-                       "3: blank, blank, blank.",
-                       "A. 1 Across: W, A, blank, blank. 2 Down: A, blank, blank.",
-                       "B replaces A. 1 Across: W, B, blank, blank. 2 Down: B, blank, blank.",
-                       "Erased. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank.",
-                       "Already empty. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank."}},
+                      {"W. 1 Across: W, three blanks.", "Empty, 2 of 4. 2 Down: three blanks.",
+                       "A. 1 Across: W, A, two blanks.", "B replaces A. 1 Across: W, B, two blanks.",
+                       "Erased. 1 Across: W, three blanks.", "Already empty. 1 Across: W, three blanks."}},
+        NarrationCase{"LetterAlongTheWordMovedAlongAndBlanksBetweenLetters",
+                      {"x", "Down", "w", "Down", "Down", "Down", "t"},
+                      {"1 Down, letter 2 of 6: six blanks. 9 Across: five blanks.", "W. 1 Down: blank, W, four blanks.",
+                       "Empty, 3 of 6. 12 Across: six blanks.", "Empty, 4 of 6. 15 Across: three blanks.",
+                       "Empty, 5 of 6. 19 Across: three blanks.", "T. 1 Down: blank, W, two blanks, T, blank."}},
         NarrationCase{"MoveOntoAFilledCell",
                       {"x", "P", "Right", "Left"},
-                      {"P. 1 Across: P, blank, blank, blank. 1 Down: P, blank, blank, blank, blank, blank.",
-                       "Row 1, column 4: empty. 1 Across, letter 2 of 4: P, blank, blank, blank. 2 Down, letter 1 of "
-                       "3: blank, blank, blank.",
-                       "Row 1, column 3: P. 1 Across, letter 1 of 4: P, blank, blank, blank. 1 Down, letter 1 of 6: "
-                       "P, blank, blank, blank, blank, blank."}},
-        NarrationCase{"CluesStepAndWrapSayWhereTheyStart",
+                      {"P. 1 Across: P, three blanks.", "Empty, 2 of 4. 2 Down: three blanks.",
+                       "P, 1 of 4. 1 Down: P, five blanks."}},
+        NarrationCase{"CluesStepAndWrapWithTheirLetters",
                       {"x", "Q", "+", "-", "-", "]", "+", "[", "-"},
-                      {"Q. 1 Across: Q, blank, blank, blank. 1 Down: Q, blank, blank, blank, blank, blank.", k5Across,
-                       "1 Across, 4 letters: Pause. Starts row 1, column 3: Q, blank, blank, blank.",
-                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
-                       "1 Down, 6 letters: Bleach. Starts row 1, column 3: Q, blank, blank, blank, blank, blank.",
-                       "2 Down, 3 letters: Help. Starts row 1, column 4: blank, blank, blank.",
-                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
-                       "49 Across, 4 letters: Kind or sort. Starts row 13, column 3: blank, blank, blank, blank."}},
+                      {"Q. 1 Across: Q, three blanks.", k5Across, "1 Across, 4 letters: Pause. Q, three blanks.",
+                       "50 Across, 4 letters: Rope fiber. Four blanks.", "1 Down, 6 letters: Bleach. Q, five blanks.",
+                       "2 Down, 3 letters: Help. Three blanks.", "50 Across, 4 letters: Rope fiber. Four blanks.",
+                       "49 Across, 4 letters: Kind or sort. Four blanks."}},
         NarrationCase{"KeysThatChangeNothingSayWhichKeysAct",
                       {"x", "1", "Tab", "Enter", "F5", "Home"},
                       {kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer}},
         NarrationCase{"SpeechKeysOnTheBoard",
                       {"x", "Right", "F3", "F4", "F2"},
-                      {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
-                       "of 3: blank, blank, blank.",
-                       "1 Across, 4 letters: Pause. 2 Down, 3 letters: Help.",
-                       "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank.",
-                       "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank."}},
-        // The go-to-clue key says only where its arrows end, with the clue; there already, the
-        // same words again.
-        NarrationCase{"GoToTheClueShown",
-                      {"x", "+", "F8", "F8"},
-                      {k5Across, k5Across + " " + kAt5Across, k5Across + " " + kAt5Across}},
+                      {"Empty, 2 of 4. 2 Down: three blanks.", "1 Across, 4 letters: Pause. 2 Down, 3 letters: Help.",
+                       "1 Across: four blanks. 2 Down: three blanks.", "1 Across: four blanks. 2 Down: three blanks."}},
+        // The go-to-clue key says only where its arrows end, without the clue the key before
+        // said; there already, the same words again.
+        NarrationCase{"GoToTheClueShown", {"x", "+", "F8", "F8"}, {k5Across, kAt5Across, kAt5Across}},
+        NarrationCase{"GoToAClueNotJustSaidSaysItFirst",
+                      {"x", "+", "Right", "F8"},
+                      {k5Across, "Empty, 2 of 4. 2 Down: three blanks.",
+                       "5 Across, 4 letters: Cone-bearing tree. " + kAt5Across}},
         NarrationCase{
             "SolutionView",
             {"x", "/", "Down", "F4", "F1", "F3", "F8", "q"},
@@ -269,8 +250,7 @@ TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
             (std::vector<std::string>{
                 kTitle, prompt, "! Press C to continue the saved game or R to renew it.",
                 "Saved game continued, 1 letter. The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. Row 1, "
-                "column 4: A. 1 Across, letter 2 of 4: blank, A, blank, blank. 2 Down, letter 1 of 3: A, blank, "
-                "blank. " +
+                "column 4. 1 Across, letter 2 of 4: blank, A, two blanks. 2 Down: A, two blanks. " +
                     kHelpHint}));
 
   SpokenRun renewed({"x", "R"}, saved);
@@ -293,23 +273,34 @@ TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {
   }
 }
 
-TEST(NarrationTest, WhereAmIIsShortAndHelpGivesTheKeysAndTheTexts) {
-  SpokenRun run({"x", "G", "]", "F1", "F9"});
+int WordCount(const std::string& words) {
+  std::istringstream in(words);
+  int count = 0;
+  for (std::string word; in >> word;) ++count;
+  return count;
+}
+
+// F1 is where you are; F9 the keys in short, without the texts beside the grid, which are F7's.
+TEST(NarrationTest, WhereAmIHelpAndTheTextsBesideTheGrid) {
+  SpokenRun run({"x", "G", "]", "F1", "F9", "F7"});
   const std::vector<std::string>& said = run.transcript.said;
-  ASSERT_EQ(said.size(), 6U);
+  ASSERT_EQ(said.size(), 7U);
   EXPECT_EQ(said[4],
-            "Board. Row 1, column 3: G. 1 Across, letter 1 of 4: G, blank, blank, blank. 1 Down, letter 1 of 6: G, "
-            "blank, blank, blank, blank, blank. Clue shown: 1 Down, 6 letters: Bleach.");
-  EXPECT_EQ(said[5],
-            "The board: 13 by 13 cells. 1 of 125 letter cells filled. Clues shown: 1 Across, 4 letters: Pause. 1 "
-            "Down, 6 letters: Bleach, active. " +
-                DescribeKeys(Screen::kBoard) +
-                " Beside the grid: XWORD. The DAVENFOLD Crossword. Volume 1, number 7 March 27, 1995. Copyright "
-                "BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
-                "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
-                "Address Shown At End Of Verad.");
-  EXPECT_NE(DescribeKeys(Screen::kBoard).find("Esc quits"), std::string::npos);
-  EXPECT_NE(DescribeKeys(Screen::kBoard).find(kSpeechKeys), std::string::npos);
+            "Board. Row 1, column 3: G. 1 Across, letter 1 of 4: G, three blanks. 1 Down, letter 1 of 6: G, five "
+            "blanks. Clue shown: 1 Down, 6 letters: Bleach.");
+  EXPECT_EQ(said[5], "1 of 125 cells filled. " + DescribeKeys(Screen::kBoard));
+  EXPECT_LE(WordCount(said[5]), 60) << said[5];
+  EXPECT_NE(said[5].find("Esc quits"), std::string::npos);
+  EXPECT_NE(said[5].find(kSpeechKeys), std::string::npos);
+  EXPECT_EQ(said[6],
+            "Beside the grid: XWORD. The DAVENFOLD Crossword. Volume 1, number 7 March 27, 1995. Copyright "
+            "BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
+            "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
+            "Address Shown At End Of Verad.");
+  // The title page tells how to go on within its first 25 words.
+  const std::size_t prompt = said[0].find(kTitleAnswer);
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_LE(WordCount(said[0].substr(0, prompt)), 25 - WordCount(kTitleAnswer));
 }
 
 std::vector<std::string> ArrowTokens(const std::vector<Arrow>& arrows) {
@@ -398,7 +389,8 @@ TEST(NarrationTest, SpeechKeysAreTheirFunctionKeysOnly) {
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 3}), SpeechRequest::kCursorWords);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 7}), SpeechRequest::kGoToClue);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 8}), SpeechRequest::kHelp);
-  for (const int other : {4, 5, 6, 9}) {
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 6}), SpeechRequest::kBesideTheGrid);
+  for (const int other : {4, 5, 9}) {
     EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, static_cast<std::uint8_t>(scan::kF1 + other)}))
         << "F" << other + 1;
   }

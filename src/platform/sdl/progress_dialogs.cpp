@@ -108,10 +108,12 @@ void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& prese
   repeatKey_.Stop();
   if (speech_ == nullptr) return;
   const std::string key = DialogRepeatKey::KeyName();
-  const std::string words = DialogWords(text, presenter.KeyWords(text), key);
-  // A dialog is a question the player must answer.
-  speech_->Say(words, Urgency::kAssertive);
-  if (!key.empty()) repeatKey_.Start(text.title, [this, words] { speech_->Say(words, Urgency::kAssertive); });
+  // A dialog is a question the player must answer. Its files are named without their folders;
+  // the repeat key says them whole.
+  speech_->Say(DialogWords(text, presenter.KeyWords(text), key), Urgency::kAssertive);
+  if (key.empty()) return;
+  const std::string whole = DialogWords(text, presenter.KeyWords(text), key, Paths::kWhole);
+  repeatKey_.Start(text.title, [this, whole] { speech_->Say(whole, Urgency::kAssertive); });
 }
 
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {

@@ -12,6 +12,7 @@
 #include "machine/key_queue.h"
 #include "model/board_state.h"
 #include "model/screen_observer.h"
+#include "narration/cell_words.h"
 
 namespace crossword {
 
@@ -26,15 +27,16 @@ class MessageSink {
   virtual void Say(const std::string& message, Urgency urgency) = 0;
 };
 
-// The speech keys, F1 to F4, F8 and F9; the game itself ignores the function keys on every
+// The speech keys, F1 to F4 and F7 to F9; the game itself ignores the function keys on every
 // screen, and the browser keeps none of these for itself.
 enum class SpeechRequest : std::uint8_t {
-  kWhereAmI,     // F1: the screen, and on the board the cursor's cell and the clue shown
-  kRepeat,       // F2: the last message again
-  kCursorClues,  // F3: the clues of the words under the cursor
-  kCursorWords,  // F4: the words under the cursor, spelled
-  kGoToClue,     // F8: the cursor to the first letter of the clue shown, by arrow keys
-  kHelp,         // F9: the keys, and on the board the texts beside the grid
+  kWhereAmI,       // F1: the screen, and on the board the cursor's cell and the clue shown
+  kRepeat,         // F2: the last message again
+  kCursorClues,    // F3: the clues of the words under the cursor
+  kCursorWords,    // F4: the words under the cursor, spelled
+  kBesideTheGrid,  // F7: on the board the texts beside the grid
+  kGoToClue,       // F8: the cursor to the first letter of the clue shown, by arrow keys
+  kHelp,           // F9: the keys, and on the board how many cells are filled
 };
 
 // The speech request a key event stands for, if it is one of the speech keys.
@@ -75,11 +77,20 @@ class Narration : public ScreenObserver {
     std::int16_t downIndex = 0;
     friend bool operator==(const Seen&, const Seen&) = default;
   };
+  // A clue by its direction and ClueIndex; none is index 0.
+  struct ClueName {
+    Direction direction = Direction::kAcross;
+    int index = 0;
+    friend bool operator==(const ClueName&, const ClueName&) = default;
+  };
   Seen Look() const;
+  Direction ActiveDirection() const;
+  ClueName ShownClue() const;
   void Say(std::string message, Urgency urgency = Urgency::kPolite);
   void GoToClue(KeyQueue& queue);
+  void SayGoneTo();
   // The words after a key of play that changed what `before` saw.
-  std::string AfterBoardKey(const std::string& key, const Seen& before, const Seen& now, char letterBefore) const;
+  std::string AfterBoardKey(const std::string& key, const Seen& before, const Seen& now, char letterBefore);
 
   const BoardState& board_;
   MessageSink& sink_;
@@ -93,6 +104,12 @@ class Narration : public ScreenObserver {
   std::string prefix_;
   // Arrow keys of a go-to-clue still to come; only the last one's move is said.
   int movesToCome_ = 0;
+  // The way the player goes along the words: the last arrow's, or the clue's paged to or gone
+  // to. A letter says the word along it; a move says it first.
+  Direction along_ = Direction::kAcross;
+  // The clue the message being said names, and the one the last message named.
+  ClueName clueSaid_;
+  ClueName lastClueSaid_;
   std::string_view farewellClosing_ = data::kWindowFarewellClosing;
 };
 
