@@ -74,6 +74,11 @@ void Narration::Say(std::string message, Urgency urgency) {
   sink_.Say(last_, urgency);
 }
 
+void Narration::AddPrefix(std::string_view words) {
+  if (!prefix_.empty()) prefix_ += ' ';
+  prefix_ += words;
+}
+
 void Narration::ScreenShown(Screen screen) {
   screen_ = screen;
   seen_ = Look();
@@ -103,6 +108,12 @@ void Narration::Happened(GameEvent event) {
     case GameEvent::kContinued: prefix_ = std::string(data::kContinued) + " " + LetterCount(board_); break;
     case GameEvent::kRestored: prefix_ = std::string(data::kRestored) + " " + LetterCount(board_); break;
     case GameEvent::kRenewed: prefix_ = data::kRenewed; break;
+    // What a save given up or a question answered did: said before the next screen's words.
+    case GameEvent::kNotSaved: AddPrefix(data::kNotSaved); break;
+    case GameEvent::kKeptOldFile: AddPrefix(data::kKeptOldFile); break;
+    case GameEvent::kLettersKept: AddPrefix(data::kLettersKept); break;
+    case GameEvent::kLettersLost: AddPrefix(data::kLettersLost); break;
+    case GameEvent::kDiscarded: AddPrefix(data::kDiscarded); break;
     case GameEvent::kKeyIgnored:
       if (!screen_) return;
       Say(std::string(ScreenAnswer(*screen_)),

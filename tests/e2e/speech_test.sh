@@ -193,13 +193,14 @@ accessible_dialog() {
 read_as_expected() { [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$1")" ]; }
 expected_accessible_dialog() {
   printf '%s\n' "dialog: $title" \
-    "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended, or quit and lose this game's letters." \
+    "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended. Quit without saving leaves this game's letters in\\n$1/ruzud7.sav.unsaved\\nand the next start offers them." \
     "push button: Try again (focused)" "push button: Quit without saving"
 }
-dialog_words() { # the words of the dialog for the keys KEYS, its file as PATH
-  printf '%s' "Dialog: $title. The game could not be saved to $1. The reason: permission denied." \
-    " Try again once that is mended, or quit and lose this game's letters." \
-    " Buttons: Try again, Quit without saving. $2 F2 says this again${3:-}."
+dialog_words() { # the words of the dialog for the keys KEYS, its files in the folder DIR (none: their names)
+  local folder=${1:+$1/}
+  printf '%s' "Dialog: $title. The game could not be saved to ${folder}ruzud7.sav. The reason: permission denied." \
+    " Try again once that is mended. Quit without saving leaves this game's letters in ${folder}ruzud7.sav.unsaved" \
+    " and the next start offers them. Buttons: Try again, Quit without saving. $2 F2 says this again${3:-}."
 }
 said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
 said_dialog_more_than() { [ "$(said_dialog)" -gt "$1" ]; }
@@ -235,7 +236,7 @@ for dialogs in sdl zenity; do
   poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
   if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
   # When it comes up its file is named without the folders; F2 says them too.
-  expected=$(dialog_words ruzud7.sav "$keys" " with the folders")
+  expected=$(dialog_words "" "$keys" " with the folders")
   [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$expected" ] ||
     fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$expected"
   grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
@@ -251,12 +252,13 @@ for dialogs in sdl zenity; do
   xdotool key F2
   poll_until 5 said_dialog_more_than $((before + 1)) || true
   [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
-  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir/ruzud7.sav" "$keys")" ] ||
+  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
     fail "$dialogs: F2 said the dialog as"$'\n'"$(spoken | grep "^Dialog: " | tail -n 1)"
   # Quit without saving, by the keys the words gave.
   if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.
-  farewell=$(tail -n 1 "$work/expected.txt")
+  # The farewell follows, saying first where the letters went (the replay's ended with N).
+  farewell="Not saved; the letters are kept for the next start. $(tail -n 1 "$work/expected.txt" | sed 's/^Not saved\. //')"
   wait_until "$MESSAGE_TIMEOUT" "$dialogs: no farewell after Quit without saving" said_last "$farewell"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key space

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,22 +60,23 @@ class SpeakingHost : public Host {
  private:
 };
 
-// Answers the recovery copy's question with Restore; nothing else is asked in these runs.
+// Answers the recovery copy's question with `unsaved` (Restore unless told), a failed save with
+// Quit without saving, and keeps a saved game that could not be read.
 struct RestoreCopy : ProgressQuestions {
   SaveFailureAnswer SaveFailed(const std::string& /*path*/, int /*failure*/) override {
     return SaveFailureAnswer::kQuitWithoutSaving;
   }
   void ProgressUnreadable(const std::string& /*path*/, int /*failure*/) override {}
   bool ReplaceUnreadable(const std::string& /*path*/) override { return false; }
-  UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) override {
-    return UnsavedLettersAnswer::kRestore;
-  }
+  UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) override { return unsaved; }
+  UnsavedLettersAnswer unsaved = UnsavedLettersAnswer::kRestore;
 };
 
 // A run wired as a host wires it, the narration told of every screen and key.
 struct SpokenRun {
   explicit SpokenRun(const std::vector<std::string>& tokens, const std::string& savedGame = "",
-                     std::optional<SavedBoard> restored = std::nullopt) {
+                     std::optional<SavedBoard> restored = std::nullopt,
+                     const std::function<void(SpokenRun&)>& setUp = {}) {
     if (!savedGame.empty()) fs.files[kSaveFileName] = savedGame;
     if (restored) {
       around.settings.keepsUnsavedLetters = true;
@@ -85,6 +87,7 @@ struct SpokenRun {
       fs.files[std::string(kSaveFileName) + kRecoverySuffix] =
           letters + "\r\n " + std::to_string(restored->cursorCell) + " \r\n";
     }
+    if (setUp) setUp(*this);
     for (const std::string& token : tokens) {
       const auto parsed = replay::ParseToken(token);
       if (!parsed) throw std::invalid_argument("no key token " + token);
@@ -235,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrationCase{"QuitWithoutSaving",
                       {"x", "Esc", "F2", "z", "Down", "N"},
                       {kSave, kSave, "! Press Y to save or N to leave without saving.",
-                       "! Press Y to save or N to leave without saving.", kFarewell}},
+                       "! Press Y to save or N to leave without saving.", "Not saved. " + kFarewell}},
         NarrationCase{"QuitAndSave", {"x", "Esc", "Y"}, {kSave, "Saved. " + kFarewell}}),
     [](const ::testing::TestParamInfo<NarrationCase>& info) { return std::string(info.param.name); });
 // NOLINTEND(bugprone-suspicious-missing-comma)
@@ -257,6 +260,55 @@ TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
   ASSERT_EQ(renewed.transcript.said.size(), 3U);
   EXPECT_EQ(renewed.transcript.said[1], prompt);
   EXPECT_EQ(renewed.transcript.said[2], "Board cleared. " + kArrival);
+}
+
+// Every answer that saves nothing says, in one sentence before the next screen's words, what
+// was done with the letters.
+TEST(NarrationTest, AnswersThatSaveNothingSayWhatWasDone) {
+  using Step = testing::FakeFileSystem::Step;
+  SavedBoard kept;
+  kept.letters.fill(kEmptyCell);
+  kept.letters[0] = 'W';
+  struct Case {
+    const char* name;
+    std::string savedGame;
+    std::optional<SavedBoard> restored;
+    std::function<void(SpokenRun&)> setUp;
+    std::size_t message;  // which message, counted from the end
+    std::string starts;
+  };
+  const auto failingSave = [](bool keepsCopy, int failures) {
+    return [keepsCopy, failures](SpokenRun& run) {
+      run.around.questions = &run.restoreCopy;
+      run.around.settings.keepsUnsavedLetters = keepsCopy;
+      run.fs.failAt = Step::kRename;
+      run.fs.failuresLeft = failures;
+    };
+  };
+  const Case cases[] = {
+      // The copy is written as the Save question comes and fails once, then the save fails.
+      {"FailedSaveTheCopyKeeps", "", std::nullopt, failingSave(true, 2), 1,
+       "Not saved; the letters are kept for the next start. The DAVENFOLD Crossword."},
+      {"FailedSaveNoCopy", "", std::nullopt, failingSave(false, -1), 1,
+       "Not saved; the letters are lost. The DAVENFOLD Crossword."},
+      {"UnreadableFileKept", "WAIT\r\n 1 \r\n", std::nullopt,
+       [](SpokenRun& run) {
+         run.around.questions = &run.restoreCopy;
+         run.fs.failAt = Step::kOpenForReading;
+         run.fs.failure = file_error::kPermissionDenied;
+         run.fs.failuresLeft = 1;
+       },
+       1, "The old file is kept as it was. Not saved; the letters are lost. The DAVENFOLD Crossword."},
+      // Asked before the title page: its words come first.
+      {"Discarded", "", kept, [](SpokenRun& run) { run.restoreCopy.unsaved = UnsavedLettersAnswer::kDiscard; }, 5,
+       "Letters discarded. XWORD."},
+  };
+  for (const Case& c : cases) {
+    SpokenRun run({"x", "q", "Esc", "Y"}, c.savedGame, c.restored, c.setUp);
+    const std::vector<std::string>& said = run.transcript.said;
+    ASSERT_GE(said.size(), c.message) << c.name;
+    EXPECT_TRUE(said[said.size() - c.message].starts_with(c.starts)) << c.name << ": " << said[said.size() - c.message];
+  }
 }
 
 TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {

@@ -58,7 +58,7 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        {"Replace it", "Keep the old file"}},
       {UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved"),
        "/d/ruzud7.sav.unsaved",
-       "Letters typed after the last save were kept when the game ended without asking",
+       "Letters typed after the last save were not saved when the game last ended; a copy kept them",
        {"Restore them", "Discard them"}},
       {UnsavedLettersDamagedDialog("/d/ruzud7.sav.unsaved"), "/d/ruzud7.sav.unsaved", "is damaged", {"OK"}},
       {UnsavedLettersDamagedKeptDialog("/d/ruzud7.sav.unsaved", file_error::kPathFileAccess, FileKind::kFolder),
@@ -88,6 +88,27 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
     EXPECT_FALSE(c.text.title.empty());
     // Failure numbers are for the standard error, not for the player.
     EXPECT_EQ(c.text.message.find("(error "), std::string::npos) << c.text.message;
+  }
+}
+
+// The failed save tells what Quit without saving does to the letters, and a second failure
+// says that the Try again was tried.
+TEST(SdlProgressDialogsTest, FailedSaveSaysWhereTheLettersGoAndThatItWasTried) {
+  struct Case {
+    DialogText text;
+    std::string says, never;
+  };
+  const Case cases[] = {
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull), "quit and lose this game's letters.", "Tried again"},
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull, FileKind::kUnknown, "/d/ruzud7.sav.unsaved"),
+       "Quit without saving leaves this game's letters in\n/d/ruzud7.sav.unsaved\nand the next start offers them.",
+       "lose"},
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull, FileKind::kUnknown, "", true),
+       "Tried again: still not saved.\nThe game could not be saved to", "leaves"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(c.text.message.find(c.says), std::string::npos) << c.text.message;
+    EXPECT_EQ(c.text.message.find(c.never), std::string::npos) << c.text.message;
   }
 }
 

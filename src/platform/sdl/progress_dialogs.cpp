@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "lifecycle/unsaved_letters.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/sdl/dialog_children.h"
 #include "platform/sdl/dialog_words.h"
@@ -21,11 +22,17 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay, const std::string& keptIn,
+                            bool again) {
+  // What Quit without saving does to the letters, as it will be.
+  const std::string quitting = keptIn.empty()
+                                   ? "Try again once that is mended, or quit and lose this game's letters."
+                                   : "Try again once that is mended. Quit without saving leaves this game's letters "
+                                     "in\n" +
+                                         FullPath(keptIn) + "\nand the next start offers them.";
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) +
-              "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) +
-              ".\n\nTry again once that is mended, or quit and lose this game's letters.",
+          std::string(again ? "Tried again: still not saved.\n" : "") + "The game could not be saved to\n" +
+              FullPath(path) + "\nThe reason: " + std::string(FailureReason(failure, inTheWay)) + ".\n\n" + quitting,
           {"Try again", "Quit without saving"}};
 }
 
@@ -51,7 +58,8 @@ ProgressDialogs::ProgressDialogs(SDL_Window* parent, std::function<void()> showP
 
 DialogText UnsavedLettersFoundDialog(const std::string& path) {
   return {"Crossword: restore the letters not saved?",
-          "Letters typed after the last save were kept when the game ended without asking.\nThey are in\n" +
+          "Letters typed after the last save were not saved when the game last ended; a copy kept them as "
+          "they were typed, in\n" +
               FullPath(path) + "\n\nRestored, they are on the board as they were; the next Y saves them.",
           {"Restore them", "Discard them"},
           // Neither answer may be a slip of the Esc key: one of them throws letters away.
@@ -145,7 +153,13 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
 
 // Without a button pressed the answer is the last button's, which writes nothing.
 SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
-  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0
+  // The recovery copy, brought up to date as the Save question came, holds the letters then.
+  const std::string copy = path + kRecoverySuffix;
+  std::error_code ec;
+  const bool kept = std::filesystem::is_regular_file(copy, ec);
+  const bool again = failedSaves_++ > 0;
+  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path), kept ? copy : "", again),
+              SDL_MESSAGEBOX_ERROR) == 0
              ? SaveFailureAnswer::kTryAgain
              : SaveFailureAnswer::kQuitWithoutSaving;
 }

@@ -43,6 +43,11 @@ inline constexpr std::string_view kSaved = "Saved.";
 inline constexpr std::string_view kContinued = "Saved game continued,";
 inline constexpr std::string_view kRestored = "Letters restored,";
 inline constexpr std::string_view kRenewed = "Board cleared.";
+inline constexpr std::string_view kNotSaved = "Not saved.";
+inline constexpr std::string_view kKeptOldFile = "The old file is kept as it was.";
+inline constexpr std::string_view kLettersKept = "Not saved; the letters are kept for the next start.";
+inline constexpr std::string_view kLettersLost = "Not saved; the letters are lost.";
+inline constexpr std::string_view kDiscarded = "Letters discarded.";
 inline constexpr std::string_view kGoToClueOnBoard = "F8 goes to the shown clue on the board only.";
 
 inline constexpr std::string_view kGameKeys =

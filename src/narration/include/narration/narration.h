@@ -87,6 +87,7 @@ class Narration : public ScreenObserver {
   Direction ActiveDirection() const;
   ClueName ShownClue() const;
   void Say(std::string message, Urgency urgency = Urgency::kPolite);
+  void AddPrefix(std::string_view words);
   void GoToClue(KeyQueue& queue);
   void SayGoneTo();
   // The words after a key of play that changed what `before` saw.

@@ -25,7 +25,10 @@
 namespace crossword::sdl {
 
 // `inTheWay` is what stands at the path in place of a plain file, as far as it is known.
-DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
+// `keptIn` is the recovery copy that holds the letters when the player quits, empty when none
+// does; `again` says that the dialog comes after a Try again that failed too.
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown,
+                            const std::string& keptIn = "", bool again = false);
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText ReplaceUnreadableDialog(const std::string& path);
 DialogText UnsavedLettersFoundDialog(const std::string& path);
@@ -78,6 +81,8 @@ class ProgressDialogs : public ProgressQuestions {
   std::unique_ptr<DialogPresenter> program_;
   MessageSink* speech_ = nullptr;
   DialogRepeatKey repeatKey_;
+  // Failed saves this run: each after the first follows a Try again.
+  int failedSaves_ = 0;
 };
 
 }  // namespace crossword::sdl
