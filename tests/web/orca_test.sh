@@ -142,7 +142,9 @@ PREFS
   # whether the title page is still up (the key that left the old page may have passed it).
   from=$(spoken | wc -l)
   xdotool key Return
-  await_heard "Finished loading" "$from" "Leave page"
+  # Orca says that the page loaded, or reads the question as it finds it up.
+  loaded() { heard_since "Finished loading" "$from" || heard_since "Restore" "$from"; }
+  poll_until "$WORDS_TIMEOUT" loaded || await_heard "Finished loading" "$from" "Leave page"
   # The page puts the question up in a turn of its own after the load: no event of it reaches
   # this script, so a margin.
   sleep 1
