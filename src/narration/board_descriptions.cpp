@@ -18,11 +18,6 @@ namespace {
 // Room for the longest sentence, a move into a new word with its clue, without regrowing.
 constexpr std::size_t kSentenceRoom = 256;
 
-int ClueOfCell(int cell, Direction direction) {
-  const CellWords& words = WordsOfCell(cell);
-  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
-}
-
 int PlaceInWord(int cell, Direction direction) {
   const CellWords& words = WordsOfCell(cell);
   return direction == Direction::kAcross ? words.acrossPosition : words.downPosition;
@@ -32,12 +27,12 @@ Direction Other(Direction direction) { return direction == Direction::kAcross ? 
 
 // The direction of the cursor's word along `along`, or the other where the cell has none.
 Direction WordWay(const BoardState& board, Direction along) {
-  return ClueOfCell(board.cursorCell, along) != 0 ? along : Other(along);
+  return WordsAlong(board.cursorCell, along) != 0 ? along : Other(along);
 }
 
 // "letter 2 of 6: G, blank, I, three blanks."
 void AppendLetterOf(std::string& out, const BoardState& board, Direction direction) {
-  const Word& word = WordOfClue(direction, ClueOfCell(board.cursorCell, direction));
+  const Word& word = WordOfClue(direction, WordsAlong(board.cursorCell, direction));
   out += "etter ";
   AppendNumber(out, PlaceInWord(board.cursorCell, direction));
   out += " of ";
@@ -48,7 +43,7 @@ void AppendLetterOf(std::string& out, const BoardState& board, Direction directi
 
 // " 8 Down: P, three blanks.", the other word of the cursor's cell, where it has one.
 void AppendCrossing(std::string& out, const BoardState& board, Direction along) {
-  const int clue = ClueOfCell(board.cursorCell, Other(along));
+  const int clue = WordsAlong(board.cursorCell, Other(along));
   if (clue == 0) return;
   const Word& word = WordOfClue(Other(along), clue);
   out += ' ';
@@ -65,7 +60,7 @@ void AppendPlaceInWords(std::string& out, const BoardState& board, Direction alo
   if (afterClue) {
     out += 'L';
   } else {
-    AppendWordName(out, WordOfClue(way, ClueOfCell(board.cursorCell, way)));
+    AppendWordName(out, WordOfClue(way, WordsAlong(board.cursorCell, way)));
     out += ", l";
   }
   AppendLetterOf(out, board, way);
@@ -97,13 +92,13 @@ std::string DescribeCursorCell(const BoardState& board) {
 std::string DescribeMove(const BoardState& board, Direction along, WordChange change) {
   std::string out;
   out.reserve(kSentenceRoom);
-  if (ClueOfCell(board.cursorCell, along) == 0 || change == WordChange::kTurned) {
+  if (WordsAlong(board.cursorCell, along) == 0 || change == WordChange::kTurned) {
     // A cell in no word along the move, or a move across the way before: the word named.
     AppendPlaceInWords(out, board, along, false);
     return out;
   }
   if (change == WordChange::kNew) {
-    AppendClue(out, WordOfClue(along, ClueOfCell(board.cursorCell, along)));
+    AppendClue(out, WordOfClue(along, WordsAlong(board.cursorCell, along)));
     AppendPlaceInWords(out, board, along, true);
     return out;
   }
@@ -112,7 +107,7 @@ std::string DescribeMove(const BoardState& board, Direction along, WordChange ch
   out += ", ";
   AppendNumber(out, PlaceInWord(board.cursorCell, along));
   out += " of ";
-  AppendNumber(out, WordOfClue(along, ClueOfCell(board.cursorCell, along)).length);
+  AppendNumber(out, WordOfClue(along, WordsAlong(board.cursorCell, along)).length);
   out += '.';
   AppendCrossing(out, board, along);
   return out;
@@ -122,7 +117,8 @@ std::string DescribeGoneTo(const BoardState& board, Direction along, bool withCl
   std::string out;
   out.reserve(kSentenceRoom);
   if (withClue) {
-    AppendClue(out, ActiveWord(board));
+    const Direction way = WordWay(board, along);
+    AppendClue(out, WordOfClue(way, WordsAlong(board.cursorCell, way)));
     out += ' ';
   }
   AppendPlace(out, "Row ", board.cursorCell);
@@ -149,7 +145,7 @@ std::string DescribeEntry(const BoardState& board, char before, Direction along)
   }
   // The word being filled, as it is now; the crossing one was said as the cursor came.
   const Direction way = WordWay(board, along);
-  const Word& word = WordOfClue(way, ClueOfCell(board.cursorCell, way));
+  const Word& word = WordOfClue(way, WordsAlong(board.cursorCell, way));
   out += ' ';
   AppendWordName(out, word);
   out += ": ";

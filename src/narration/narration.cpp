@@ -5,7 +5,6 @@
 
 #include "data/narration_texts.h"
 #include "machine/keyboard.h"
-#include "model/arrow_route.h"
 #include "narration/descriptions.h"
 
 namespace crossword {
@@ -28,11 +27,6 @@ std::optional<Direction> MoveAlong(const std::string& key) {
   return std::nullopt;
 }
 
-int ClueOfCell(int cell, Direction direction) {
-  const CellWords& words = WordsOfCell(cell);
-  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
-}
-
 }  // namespace
 
 std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
@@ -42,6 +36,8 @@ std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
     case scan::kF1 + 1: return SpeechRequest::kRepeat;
     case scan::kF1 + 2: return SpeechRequest::kCursorClues;
     case scan::kF1 + 3: return SpeechRequest::kCursorWords;
+    case scan::kF1 + 4: return SpeechRequest::kGoToNumber;
+    case scan::kF1 + 5: return SpeechRequest::kNextEmptyWord;
     case scan::kF1 + 6: return SpeechRequest::kBesideTheGrid;
     case scan::kF1 + 7: return SpeechRequest::kGoToClue;
     case scan::kF1 + 8: return SpeechRequest::kHelp;
@@ -130,9 +126,9 @@ std::string Narration::AfterBoardKey(const std::string& key, const Seen& before,
   if (now.cursorCell != before.cursorCell) {
     const Direction was = std::exchange(along_, MoveAlong(key).value_or(along_));
     // A move into another word along the way it went says that word's clue first.
-    const int clue = ClueOfCell(now.cursorCell, along_);
+    const int clue = WordsAlong(now.cursorCell, along_);
     WordChange change = WordChange::kSame;
-    if (clue != 0 && clue != ClueOfCell(before.cursorCell, along_)) {
+    if (clue != 0 && clue != WordsAlong(before.cursorCell, along_)) {
       change = WordChange::kNew;
     } else if (along_ != was) {
       change = WordChange::kTurned;
@@ -150,14 +146,6 @@ std::string Narration::AfterBoardKey(const std::string& key, const Seen& before,
 
 Narration::ClueName Narration::ShownClue() const {
   return {ActiveDirection(), board_.acrossActive == 1 ? board_.acrossIndex : board_.downIndex};
-}
-
-void Narration::SayGoneTo() {
-  along_ = ActiveDirection();
-  // The clue just said by the key before is not said again.
-  const bool withClue = lastClueSaid_ != ShownClue();
-  clueSaid_ = ShownClue();
-  Say(DescribeGoneTo(board_, along_, withClue));
 }
 
 void Narration::BoardKeyDone(const std::string& key) {
@@ -181,32 +169,6 @@ void Narration::BoardKeyDone(const std::string& key) {
   std::string words = AfterBoardKey(key, before, now, letterBefore);
   // A key that changed nothing says which keys act here.
   Say(words.empty() ? std::string(data::kBoardAnswer) : std::move(words));
-}
-
-bool Narration::TakeSpeechKey(KeyEvent event, KeyQueue& queue) {
-  const auto request = SpeechRequestOf(event);
-  if (!request) return false;
-  if (*request == SpeechRequest::kGoToClue) {
-    GoToClue(queue);
-  } else {
-    Request(*request);
-  }
-  return true;
-}
-
-void Narration::GoToClue(KeyQueue& queue) {
-  // The route starts from the cursor's cell only while no key of play waits before it.
-  if (screen_ != Screen::kBoard || queue.Size() != 0 || movesToCome_ > 0) {
-    Say(std::string(data::kGoToClueOnBoard));
-    return;
-  }
-  const std::vector<Arrow> route = ArrowsToCell(board_.cursorCell, ActiveClueFirstCell(board_));
-  if (route.empty()) {
-    SayGoneTo();
-    return;
-  }
-  movesToCome_ = static_cast<int>(route.size());
-  for (const Arrow arrow : route) queue.Push(ArrowKeyEvent(arrow));
 }
 
 void Narration::Request(SpeechRequest request) {
@@ -248,7 +210,9 @@ void Narration::Request(SpeechRequest request) {
     case SpeechRequest::kBesideTheGrid:
       Say(onGrid ? DescribeBesideTheGrid() : std::string(data::kBesideTheGridOnBoard));
       return;
-    case SpeechRequest::kGoToClue: Say(std::string(data::kGoToClueOnBoard)); return;
+    case SpeechRequest::kGoToClue:
+    case SpeechRequest::kGoToNumber:
+    case SpeechRequest::kNextEmptyWord: Say(std::string(data::kMovesOnBoard)); return;
   }
 }
 

@@ -132,11 +132,11 @@ const std::string kFarewell =
     "The DAVENFOLD Crossword. Published Every Monday by Brindlemoor Press, 14 Thimblewood Lane, Quillhaven QH1 "
     "7ZX, Wrenmark, e-Mail: mail@brindlemoor.example. Your Comments Are Welcome. Press a key to close.";
 const std::string kSpeechKeys =
-    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F7 beside the grid, F8 to the clue shown, F9 "
-    "keys.";
+    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F5 a clue by number, F6 next empty word, F7 "
+    "beside the grid, F8 the clue shown, F9 keys.";
 const std::string k5Across = "5 Across, 4 letters: Cone-bearing tree. Four blanks.";
 const std::string kAt5Across = "Row 1, column 8. 5 Across, letter 1 of 4: four blanks. 5 Down: four blanks.";
-const std::string kGoToOnBoardOnly = "F8 goes to the shown clue on the board only.";
+const std::string kGoToOnBoardOnly = "F5, F6 and F8 go to a word on the board only.";
 
 struct NarrationCase {
   const char* name;
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "2 Down, 3 letters: Help. Three blanks.", "50 Across, 4 letters: Rope fiber. Four blanks.",
                        "49 Across, 4 letters: Kind or sort. Four blanks."}},
         NarrationCase{"KeysThatChangeNothingSayWhichKeysAct",
-                      {"x", "1", "Tab", "Enter", "F5", "Home"},
+                      {"x", "1", "Tab", "Enter", "F10", "Home"},
                       {kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer}},
         NarrationCase{"SpeechKeysOnTheBoard",
                       {"x", "Right", "F3", "F4", "F2"},
@@ -225,6 +225,29 @@ INSTANTIATE_TEST_SUITE_P(
                       {"x", "+", "Right", "F8"},
                       {k5Across, "Empty, 2 of 4. 2 Down: three blanks.",
                        "5 Across, 4 letters: Cone-bearing tree. " + kAt5Across}},
+        // F5, a number and A or D go to that clue; another key ends the number and acts as
+        // always; a number no clue has is said so.
+        NarrationCase{"GoToAClueByItsNumber",
+                      {"x", "F5", "1", "6", "a"},
+                      {"Go to a clue: its number, then A or D.", "1", "16",
+                       "16 Across, 5 letters: Book of maps. Row 4, column 5. 16 Across, letter 1 of 5: five blanks. 3 "
+                       "Down: four blanks."}},
+        NarrationCase{"AnotherKeyEndsTheClueNumber",
+                      {"x", "F5", "1", "Right", "d"},
+                      {"Go to a clue: its number, then A or D.", "1", "Empty, 2 of 4. 2 Down: three blanks.",
+                       "D. 1 Across: blank, D, two blanks."}},
+        NarrationCase{"NoClueOfThatNumber",
+                      {"x", "F5", "9", "9", "D"},
+                      {"Go to a clue: its number, then A or D.", "9", "99", "No 99 Down."}},
+        // F6 goes to the next word with an empty cell, at the first empty one.
+        NarrationCase{
+            "NextEmptyWord",
+            {"x", "+", "F8", "p", "-", "F8", "F6"},
+            {k5Across, kAt5Across, "P. 5 Across: P, three blanks.", "1 Across, 4 letters: Pause. Four blanks.",
+             "Row 1, column 3. 1 Across, letter 1 of 4: four "
+             "blanks. 1 Down: six blanks.",
+             "5 Across, 4 letters: Cone-bearing tree. Row 1, column 9. 5 Across, letter 2 of 4: P, three "
+             "blanks. 6 Down: four blanks."}},
         NarrationCase{
             "SolutionView",
             {"x", "/", "Down", "F4", "F1", "F3", "F8", "q"},
@@ -397,17 +420,14 @@ TEST(NarrationTest, TheLastEmptyCellFilledSaysSoOnce) {
   EXPECT_EQ(over.transcript.said.back().find(all), std::string::npos);
 }
 
-// The go-to-clue key moves by the game's own arrows: the picture, the board and the file are
-// those of the same arrows typed.
-TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
-  const std::vector<std::string> toSixteenAcross = {"x", "+", "+", "+", "+", "+"};
-  std::vector<std::string> jumpKeys = toSixteenAcross;
-  jumpKeys.insert(jumpKeys.end(), {"F8", "Q", "Esc", "Y"});
+// The go-to keys' run against the same arrows typed after `before`: the picture, the board, the
+// file and the cursor on `start` are the same.
+void ExpectTheArrowsTyped(const std::vector<std::string>& jumpKeys, const std::vector<std::string>& before, int start,
+                          std::size_t numberMessages) {
   SpokenRun jumped(jumpKeys);
-  const int start = WordOfClue(Direction::kAcross, 6).cells[0];
   const std::vector<std::string> route = ArrowTokens(ArrowsToCell(1, start));
-  ASSERT_GT(route.size(), 1U) << "16 Across is more than one arrow from the first cell";
-  std::vector<std::string> arrowKeys = toSixteenAcross;
+  ASSERT_GT(route.size(), 1U) << "the word is more than one arrow from the first cell";
+  std::vector<std::string> arrowKeys = before;
   arrowKeys.insert(arrowKeys.end(), route.begin(), route.end());
   arrowKeys.insert(arrowKeys.end(), {"Q", "Esc", "Y"});
   SpokenRun typed(arrowKeys);
@@ -415,8 +435,32 @@ TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
   EXPECT_EQ(jumped.run->Board().letters, typed.run->Board().letters);
   EXPECT_EQ(jumped.fs.files, typed.fs.files);
   EXPECT_EQ(jumped.run->Board().cursorCell, start);
-  // One message for the jump, however many arrows it took.
-  EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size());
+  // One message for the jump, however many arrows it took (and those of the number typed).
+  EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size() + numberMessages);
+}
+
+// The go-to keys move by the game's own arrows: the picture, the board and the file are those
+// of the same arrows typed. F8 goes to the clue shown (paged to 13 Across), F5 to the one
+// numbered.
+TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
+  for (const bool byNumber : {false, true}) {
+    SCOPED_TRACE(byNumber ? "F5 13 A" : "F8");
+    const std::vector<std::string> toThirteenAcross = {"x", "+", "+", "+", "+", "+"};
+    std::vector<std::string> jumpKeys = toThirteenAcross;
+    if (byNumber) {
+      jumpKeys.insert(jumpKeys.end(), {"F5", "1", "3", "A", "Q", "Esc", "Y"});
+    } else {
+      jumpKeys.insert(jumpKeys.end(), {"F8", "Q", "Esc", "Y"});
+    }
+    ExpectTheArrowsTyped(jumpKeys, toThirteenAcross, WordOfClue(Direction::kAcross, 6).cells[0], byNumber ? 3 : 0);
+  }
+}
+
+TEST(NarrationTest, NextEmptyWordWhenEveryCellIsFilled) {
+  std::vector<std::string> tokens = FillTokens();
+  tokens.emplace_back("F6");
+  SpokenRun full(tokens);
+  EXPECT_EQ(full.transcript.said.back(), "Every letter cell is filled.");
 }
 
 // The speech keys answer beside the game: the picture, the board and the file are what the
@@ -442,7 +486,9 @@ TEST(NarrationTest, SpeechKeysAreTheirFunctionKeysOnly) {
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 7}), SpeechRequest::kGoToClue);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 8}), SpeechRequest::kHelp);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 6}), SpeechRequest::kBesideTheGrid);
-  for (const int other : {4, 5, 9}) {
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 4}), SpeechRequest::kGoToNumber);
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 5}), SpeechRequest::kNextEmptyWord);
+  for (const int other : {9}) {
     EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, static_cast<std::uint8_t>(scan::kF1 + other)}))
         << "F" << other + 1;
   }

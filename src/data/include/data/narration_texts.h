@@ -48,14 +48,16 @@ inline constexpr std::string_view kKeptOldFile = "The old file is kept as it was
 inline constexpr std::string_view kLettersKept = "Not saved; the letters are kept for the next start.";
 inline constexpr std::string_view kLettersLost = "Not saved; the letters are lost.";
 inline constexpr std::string_view kDiscarded = "Letters discarded.";
-inline constexpr std::string_view kGoToClueOnBoard = "F8 goes to the shown clue on the board only.";
+inline constexpr std::string_view kMovesOnBoard = "F5, F6 and F8 go to a word on the board only.";
+inline constexpr std::string_view kClueNumberAsked = "Go to a clue: its number, then A or D.";
+inline constexpr std::string_view kNoEmptyWord = "Every letter cell is filled.";
 
 inline constexpr std::string_view kGameKeys =
-    "Keys: arrows move, letters fill, Space erases, plus or minus pages the clues, a bracket turns Across "
-    "or Down, slash shows the solution, Esc quits.";
+    "Keys: arrows move, letters fill, Space erases, plus or minus pages clues, a bracket turns Across or "
+    "Down, slash shows the solution, Esc quits.";
 inline constexpr std::string_view kSpeechKeys =
-    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F7 beside the grid, F8 to the clue "
-    "shown, F9 keys.";
+    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F5 a clue by number, F6 next empty "
+    "word, F7 beside the grid, F8 the clue shown, F9 keys.";
 inline constexpr std::string_view kBesideTheGridOnBoard = "F7 reads the texts beside the grid on the board only.";
 
 }  // namespace crossword::data
