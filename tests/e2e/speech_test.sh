@@ -26,6 +26,7 @@ fail() {
 }
 
 for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher openbox:openbox zenity:zenity xprop:x11-utils \
+  dbus-send:dbus-bin \
   xwininfo:x11-utils dbus-daemon:dbus-daemon import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
@@ -215,14 +216,24 @@ sdl_keys="Enter: Try again. Escape: Quit without saving."
 zenity_keys="Alt+T: Try again. Alt+Q: Quit without saving."
 zenity_keys+=" Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
 zenity_keys+=" Escape closes it as Quit without saving."
-for dialogs in sdl zenity; do
+# Sets the accessibility bus's word that a screen reader runs, as Orca sets it.
+screen_reader_running() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
+    fail "the accessibility bus did not take ScreenReaderEnabled"
+}
+# "reader": zenity's dialog with a screen reader running, which reads it: the game does not
+# say it over the screen reader when it comes up, and F2 still says it.
+for dialogs in sdl zenity reader; do
+  program=$dialogs
+  [ "$dialogs" != reader ] || { program=zenity; screen_reader_running true; }
   dir="$work/dialog-$dialogs"
   mkdir -p "$dir"
   { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
   chmod 444 "$dir/ruzud7.sav"
   cp -p "$dir/ruzud7.sav" "$work/before.sav"
   before=$(said_dialog)
-  (cd "$dir" && exec env CROSSWORD_DIALOGS="$dialogs" "$crossword" \
+  (cd "$dir" && exec env CROSSWORD_DIALOGS="$program" "$crossword" \
     --speak --verbose >"$dir/out" 2>"$dir/err" </dev/null) &
   game_pid=$!
   window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
@@ -233,13 +244,19 @@ for dialogs in sdl zenity; do
   # xdotool's search gives up on a window that goes while it looks; the server's tree does not.
   poll_until "$MESSAGE_TIMEOUT" on_screen "$title" || fail "$dialogs: no dialog: $(cat "$dir/err")"
   box=$(window_named "$title")
-  poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
   if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
-  # When it comes up its file is named without the folders; F2 says them too.
-  expected=$(dialog_words "" "$keys" " with the folders")
-  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$expected" ] ||
-    fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$expected"
-  grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
+  # When it comes up its file is named without the folders; F2 says them too. (Its words are
+  # said before the dialog is shown: with a screen reader, none have come by now.)
+  said_at_open=1
+  if [ "$dialogs" = reader ]; then
+    said_at_open=0
+  else
+    poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
+    expected=$(dialog_words "" "$keys" " with the folders")
+    [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$expected" ] ||
+      fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$expected"
+  fi
+  grep -q "^crossword: dialogs: .*$([ "$program" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
     fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
   wait_until "$MESSAGE_TIMEOUT" "$dialogs: the dialog does not get the keyboard" active_window_named "$title"
@@ -250,12 +267,13 @@ for dialogs in sdl zenity; do
     echo "failed save (zenity): read through AT-SPI with its title, text and buttons, the focus on Try again"
   fi
   xdotool key F2
-  poll_until 5 said_dialog_more_than $((before + 1)) || true
-  [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
+  poll_until 5 said_dialog_more_than $((before + said_at_open)) || true
+  [ "$(said_dialog)" -eq $((before + said_at_open + 1)) ] ||
+    fail "$dialogs: the dialog was said $(($(said_dialog) - before)) times by its opening and F2, not $((said_at_open + 1))"
   [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
     fail "$dialogs: F2 said the dialog as"$'\n'"$(spoken | grep "^Dialog: " | tail -n 1)"
   # Quit without saving, by the keys the words gave.
-  if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
+  if [ "$program" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.
   # The farewell follows, saying first where the letters went (the replay's ended with N).
   farewell="Not saved; the letters are kept for the next start. $(tail -n 1 "$work/expected.txt" | sed 's/^Not saved\. //')"
@@ -266,7 +284,12 @@ for dialogs in sdl zenity; do
   wait "$game_pid" || fail "$dialogs: the game ended with status $?"
   game_pid=""
   cmp -s "$dir/ruzud7.sav" "$work/before.sav" || fail "$dialogs: the progress file changed"
-  echo "failed save ($dialogs): said when it came up and on F2; Quit without saving by its keys"
+  if [ "$dialogs" = reader ]; then
+    screen_reader_running false
+    echo "failed save (zenity, a screen reader running): not said over it when it came up, said on F2"
+  else
+    echo "failed save ($dialogs): said when it came up and on F2; Quit without saving by its keys"
+  fi
 done
 kill "$wm_pid" 2>/dev/null || true
 wait "$wm_pid" 2>/dev/null || true

@@ -9,6 +9,7 @@
 #include "platform/sdl/dialog_children.h"
 #include "platform/sdl/dialog_words.h"
 #include "platform/sdl/exit_signals.h"
+#include "platform/sdl/screen_reader.h"
 
 namespace crossword::sdl {
 namespace {
@@ -112,13 +113,14 @@ DialogText ChangedUnderneathDialog(const ChangedFile& changed) {
           0};
 }
 
-void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter) {
+void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter, bool readByScreenReader) {
   repeatKey_.Stop();
   if (speech_ == nullptr) return;
   const std::string key = DialogRepeatKey::KeyName();
   // A dialog is a question the player must answer. Its files are named without their folders;
-  // the repeat key says them whole.
-  speech_->Say(DialogWords(text, presenter.KeyWords(text), key), Urgency::kAssertive);
+  // the repeat key says them whole. A dialog the screen reader reads is not read over it by a
+  // second voice: only the repeat key says it.
+  if (!readByScreenReader) speech_->Say(DialogWords(text, presenter.KeyWords(text), key), Urgency::kAssertive);
   if (key.empty()) return;
   const std::string whole = DialogWords(text, presenter.KeyWords(text), key, Paths::kWhole);
   repeatKey_.Start(text.title, [this, whole] { speech_->Say(whole, Urgency::kAssertive); });
@@ -130,7 +132,8 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
   if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
   DialogResult result;
   if (program_) {
-    Speak(text, *program_);
+    // A program's dialog is one a screen reader reads; SDL's box is not.
+    Speak(text, *program_, ScreenReaderRunning());
     result = program_->Present(text, kind);
     if (!result.shown && !TerminateSignalArrived()) {
       std::fprintf(stderr, "crossword: %s cannot show the dialog; SDL's message box shows it and the next ones\n",
@@ -139,7 +142,7 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
     }
   }
   if (!result.shown && !TerminateSignalArrived()) {
-    Speak(text, box_);
+    Speak(text, box_, false);
     result = box_.Present(text, kind);
   }
   repeatKey_.Stop();

@@ -73,8 +73,9 @@ class ProgressDialogs : public ProgressQuestions {
   // button, or the run is ending.
   std::optional<std::size_t> Show(const DialogText& text, SDL_MessageBoxFlags kind);
 
-  // Says the dialog as `presenter` shows it, and watches for the repeat key while it is up.
-  void Speak(const DialogText& text, const DialogPresenter& presenter);
+  // Says the dialog as `presenter` shows it, unless a screen reader reads it, and watches for
+  // the repeat key while it is up.
+  void Speak(const DialogText& text, const DialogPresenter& presenter, bool readByScreenReader);
 
   std::function<void()> showPicture_;
   SdlMessageBox box_;
