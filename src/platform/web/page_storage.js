@@ -41,7 +41,8 @@
       bytes = fromBase64(value);
     } catch (error) {
       HEAP32[statusPointer >> 2] = 2;
-      tell('The stored game is damaged and was not read; it is kept until the next save.', true);
+      tell('The stored game is damaged and was not read; it is kept as it is, and a save here does not ' +
+           'replace it (Import does).', true);
       return 0;
     }
     const pointer = _malloc(Math.max(bytes.length, 1));
