@@ -32,7 +32,7 @@ LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 7
 # Replay token -> the data-code of its touch key.
 PAD = {**{c: "Key" + c.upper() for c in "abcdefghijklmnopqrstuvwxyz"},
        "Space": "Space", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
-       "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8"}
+       "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8", "F6": "F6"}
 
 # Taps on cells (row, column) from the first cell, and the arrow keys that must reach them:
 # black cells skipped, rows and columns wrapping.
@@ -165,7 +165,7 @@ class TouchTest(Test):
             raise Failure("touch: a touch screen shows no touch keys")
         steps = ["shot:title", "Space", "shot:board", "c", "a", "t", ("cell", 1, 3, "Right Down"), "d", "o", "g",
                  "shot:letters", ("cell", 12, 5, "Up Up Right Right"), "Space", "shot:erased", "+", "+", "-",
-                 "shot:clues", "F8", "shot:go-to-clue", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
+                 "shot:clues", "F8", "shot:go-to-clue", "F6", "shot:next-empty", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
                  "shot:moved", "Esc", "shot:save-prompt", "y"]
         report, saved = self.play_by_touch("taps", steps)
         if not report["ended"]:
