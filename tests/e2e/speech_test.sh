@@ -72,9 +72,9 @@ server_pid=$speechd_pid
 if [ "$speechd_fake" = 1 ]; then echo "speech server: the fake"; else echo "speech server: a private speech-dispatcher"; fi
 spoken() { speechd_messages; }
 
-# --- The keys, as xdotool types them and as crossword-replay takes them: F8 moves the cursor
-# by arrow keys of its own, keys that do nothing are answered. ---
-steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ F8=F8 w=w bracketright=] slash=/ Down=Down F4=F4 q=q F9=F9 Escape=Esc z=z n=n)
+# --- The keys, as xdotool types them and as crossword-replay takes them: F8, F6 and F5 with a
+# clue's number move the cursor by arrow keys of their own, keys that do nothing are answered. ---
+steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ F8=F8 F6=F6 F5=F5 "1=1" "3=3" a=a F7=F7 w=w bracketright=] slash=/ Down=Down F4=F4 q=q F9=F9 Escape=Esc z=z n=n)
 tokens=()
 for step in "${steps[@]}"; do tokens+=("${step#*=}"); done
 # The replay's words after the keys given, one message a line (a question marked "! ").
