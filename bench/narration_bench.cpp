@@ -1,7 +1,6 @@
 // The words beside the picture: the longest ones a key makes, spelled out letter by letter: a
-// move onto a cell in two full words (with the clue of the word it moved into), a clue paged
-// to with where it starts, and a letter typed over another on a full board, which counts the
-// filled cells.
+// cell in two full words, a move into a new word with its clue, a clue paged to with its
+// letters, and a letter typed over another on a full board, which counts the filled cells.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,7 +35,8 @@ void BM_LongestDescription(benchmark::State& state) {
     benchmark::DoNotOptimize(words.data());
   }
   const std::string expected =
-      "Row 7, column 7: S. 26 Across, letter 4 of 7: L, E, I, S, U, R, E. 17 Down, letter 4 of 7: L, O, O, S, E, L, Y.";
+      "Row 7, column 7: S. 26 Across, letter 4 of 7: L, E, I, S, U, R, E. 17 Down, letter 4 of 7: L, O, O, S, E, L, "
+      "Y.";
   if (DescribeCursorCell(board) != expected || length != expected.size()) Failed(state, "not the words of the cell");
 }
 BENCHMARK(BM_LongestDescription);
@@ -45,12 +45,13 @@ void BM_MoveIntoANewWord(benchmark::State& state) {
   const BoardState board = FullBoard();
   std::size_t length = 0;
   for (auto _ : state) {
-    std::string words = DescribeMove(board, Direction::kAcross);
+    std::string words = DescribeMove(board, Direction::kAcross, WordChange::kNew);
     length = words.size();
     benchmark::DoNotOptimize(words.data());
   }
-  const std::string said = DescribeMove(board, Direction::kAcross);
-  if (!said.ends_with(" 26 Across, 7 letters: Spare time to do as one pleases.") || length != said.size()) {
+  const std::string said = DescribeMove(board, Direction::kAcross, WordChange::kNew);
+  if (!said.starts_with("26 Across, 7 letters: Spare time to do as one pleases. Letter 4 of 7: L, E, I, S, U, R, E.") ||
+      length != said.size()) {
     Failed(state, "not the words of the move");
   }
 }
@@ -67,7 +68,7 @@ void BM_ClueShown(benchmark::State& state) {
     benchmark::DoNotOptimize(words.data());
   }
   const std::string said = DescribeActiveClue(board);
-  if (said.find("Starts row 4, column 7: L, O, O, S, E, L, Y.") == std::string::npos || length != said.size()) {
+  if (!said.ends_with(" L, O, O, S, E, L, Y.") || length != said.size()) {
     Failed(state, "not the words of the clue");
   }
 }
@@ -77,11 +78,11 @@ void BM_LetterOverAnother(benchmark::State& state) {
   const BoardState board = FullBoard();
   std::size_t length = 0;
   for (auto _ : state) {
-    std::string words = DescribeEntry(board, 'Q');
+    std::string words = DescribeEntry(board, 'Q', Direction::kAcross);
     length = words.size();
     benchmark::DoNotOptimize(words.data());
   }
-  const std::string said = DescribeEntry(board, 'Q');
+  const std::string said = DescribeEntry(board, 'Q', Direction::kAcross);
   if (!said.starts_with("S replaces Q. 26 Across: L, E, I, S, U, R, E.") || length != said.size()) {
     Failed(state, "not the words of the letter");
   }

@@ -225,6 +225,7 @@ void SaveProgress(Game& game, ProgressFile& progress) {
   if (progress.unreadable != file_error::kNone &&
       (progress.around.questions == nullptr || !progress.around.questions->ReplaceUnreadable(progress.Path()))) {
     Tell(progress.around, "not saved: " + progress.Path() + " could not be read at the start and is kept as it is");
+    TellHappened(progress.around.observer, GameEvent::kKeptOldFile);
     return;
   }
   if (progress.around.watch != nullptr &&

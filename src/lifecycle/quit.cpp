@@ -86,8 +86,13 @@ int QuitGame(Game& game, ProgressFile& progress) {
     SaveProgress(game, progress);
     // Saved, the copy goes; not saved (a failure the player gave up on), it stays.
     progress.unsaved.KeepUnsavedLetters(game);
+    if (progress.unsaved.HasUnsavedLetters(game)) {
+      TellHappened(progress.around.observer,
+                   progress.unsaved.LettersKept(game) ? GameEvent::kLettersKept : GameEvent::kLettersLost);
+    }
   } else if (answer == 'N') {
     progress.unsaved.DropUnsavedLetters(game);
+    TellHappened(progress.around.observer, GameEvent::kNotSaved);
   }
   return EndGame(game, progress);
 }

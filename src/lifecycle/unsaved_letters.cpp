@@ -4,6 +4,7 @@
 #include "lifecycle/progress_questions.h"
 #include "machine/file_service.h"
 #include "machine/host.h"
+#include "model/screen_observer.h"
 
 namespace crossword {
 namespace {
@@ -37,6 +38,10 @@ bool UnsavedLetters::CopyStillThere(Game& game) const {
 std::string UnsavedLetters::RecoveryPath() const { return around_.settings.progressPath + kRecoverySuffix; }
 
 bool UnsavedLetters::HasUnsavedLetters(const Game& game) const { return game.board.letters != savedLetters_; }
+
+bool UnsavedLetters::LettersKept(const Game& game) const {
+  return around_.settings.keepsUnsavedLetters && keptBoard_ && keptBoard_->letters == game.board.letters;
+}
 
 bool UnsavedLetters::RecoveryCopyDue(const Game& game) const {
   return around_.settings.keepsUnsavedLetters && HasUnsavedLetters(game) && keptBoard_ != BoardNow(game);
@@ -115,6 +120,7 @@ void UnsavedLetters::Offer(Game& game, const SavedBoard& board, UnsavedLettersAn
         Tell(around_, "could not remove " + copy + ": " +
                           FailureInWords(error, game.files.KindAt(copy), game.files.SystemReason(error)));
       }
+      TellHappened(around_.observer, GameEvent::kDiscarded);
       break;
     case UnsavedLettersAnswer::kLeave: break;
   }

@@ -5,7 +5,6 @@
 
 #include "data/narration_texts.h"
 #include "machine/keyboard.h"
-#include "model/arrow_route.h"
 #include "narration/descriptions.h"
 
 namespace crossword {
@@ -28,11 +27,6 @@ std::optional<Direction> MoveAlong(const std::string& key) {
   return std::nullopt;
 }
 
-int ClueOfCell(int cell, Direction direction) {
-  const CellWords& words = WordsOfCell(cell);
-  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
-}
-
 }  // namespace
 
 std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
@@ -42,6 +36,9 @@ std::optional<SpeechRequest> SpeechRequestOf(KeyEvent event) {
     case scan::kF1 + 1: return SpeechRequest::kRepeat;
     case scan::kF1 + 2: return SpeechRequest::kCursorClues;
     case scan::kF1 + 3: return SpeechRequest::kCursorWords;
+    case scan::kF1 + 4: return SpeechRequest::kGoToNumber;
+    case scan::kF1 + 5: return SpeechRequest::kNextEmptyWord;
+    case scan::kF1 + 6: return SpeechRequest::kBesideTheGrid;
     case scan::kF1 + 7: return SpeechRequest::kGoToClue;
     case scan::kF1 + 8: return SpeechRequest::kHelp;
     default: return std::nullopt;
@@ -66,16 +63,27 @@ Narration::Seen Narration::Look() const {
 
 void Narration::Say(std::string message, Urgency urgency) {
   if (!prefix_.empty()) message = std::exchange(prefix_, {}) + " " + message;
+  // Which clue this message said, for the next key: set just before by whoever said one.
+  lastClueSaid_ = std::exchange(clueSaid_, {});
   last_ = std::move(message);
   lastUrgency_ = urgency;
   sink_.Say(last_, urgency);
+}
+
+void Narration::AddPrefix(std::string_view words) {
+  if (!prefix_.empty()) prefix_ += ' ';
+  prefix_ += words;
 }
 
 void Narration::ScreenShown(Screen screen) {
   screen_ = screen;
   seen_ = Look();
   movesToCome_ = 0;
-  if (screen == Screen::kBoard) cursorLetter_ = board_.Letter(board_.cursorCell);
+  if (screen == Screen::kBoard) {
+    cursorLetter_ = board_.Letter(board_.cursorCell);
+    along_ = ActiveDirection();
+    clueSaid_ = ShownClue();
+  }
   switch (screen) {
     case Screen::kBoard: Say(DescribeBoardArrival(board_)); break;
     case Screen::kContinueOrRenew:
@@ -96,6 +104,12 @@ void Narration::Happened(GameEvent event) {
     case GameEvent::kContinued: prefix_ = std::string(data::kContinued) + " " + LetterCount(board_); break;
     case GameEvent::kRestored: prefix_ = std::string(data::kRestored) + " " + LetterCount(board_); break;
     case GameEvent::kRenewed: prefix_ = data::kRenewed; break;
+    // What a save given up or a question answered did: said before the next screen's words.
+    case GameEvent::kNotSaved: AddPrefix(data::kNotSaved); break;
+    case GameEvent::kKeptOldFile: AddPrefix(data::kKeptOldFile); break;
+    case GameEvent::kLettersKept: AddPrefix(data::kLettersKept); break;
+    case GameEvent::kLettersLost: AddPrefix(data::kLettersLost); break;
+    case GameEvent::kDiscarded: AddPrefix(data::kDiscarded); break;
     case GameEvent::kKeyIgnored:
       if (!screen_) return;
       Say(std::string(ScreenAnswer(*screen_)),
@@ -104,17 +118,34 @@ void Narration::Happened(GameEvent event) {
   }
 }
 
-std::string Narration::AfterBoardKey(const std::string& key, const Seen& before, const Seen& now,
-                                     char letterBefore) const {
+Direction Narration::ActiveDirection() const {
+  return board_.acrossActive == 1 ? Direction::kAcross : Direction::kDown;
+}
+
+std::string Narration::AfterBoardKey(const std::string& key, const Seen& before, const Seen& now, char letterBefore) {
   if (now.cursorCell != before.cursorCell) {
-    // A move into another word along the way it went says that word's clue, once.
-    std::optional<Direction> entered = MoveAlong(key);
-    if (entered && ClueOfCell(now.cursorCell, *entered) == ClueOfCell(before.cursorCell, *entered)) entered.reset();
-    return DescribeMove(board_, entered);
+    const Direction was = std::exchange(along_, MoveAlong(key).value_or(along_));
+    // A move into another word along the way it went says that word's clue first.
+    const int clue = WordsAlong(now.cursorCell, along_);
+    WordChange change = WordChange::kSame;
+    if (clue != 0 && clue != WordsAlong(before.cursorCell, along_)) {
+      change = WordChange::kNew;
+    } else if (along_ != was) {
+      change = WordChange::kTurned;
+    }
+    return DescribeMove(board_, along_, change);
   }
-  if (now != before) return DescribeActiveClue(board_);
-  if (key == " " || IsLetterKey(key)) return DescribeEntry(board_, letterBefore);
+  if (now != before) {
+    along_ = ActiveDirection();
+    clueSaid_ = ShownClue();
+    return DescribeActiveClue(board_);
+  }
+  if (key == " " || IsLetterKey(key)) return DescribeEntry(board_, letterBefore, along_);
   return {};
+}
+
+Narration::ClueName Narration::ShownClue() const {
+  return {ActiveDirection(), board_.acrossActive == 1 ? board_.acrossIndex : board_.downIndex};
 }
 
 void Narration::BoardKeyDone(const std::string& key) {
@@ -128,9 +159,9 @@ void Narration::BoardKeyDone(const std::string& key) {
     return;
   }
   if (movesToCome_ > 0) {
-    // The arrows of a go-to-clue: only where they end is said, with the clue.
+    // The arrows of a go-to-clue: only where they end is said.
     if (--movesToCome_ > 0) return;
-    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
+    SayGoneTo();
     return;
   }
   // An empty key is a wait that ended without one; Esc brings up the Save question.
@@ -138,32 +169,6 @@ void Narration::BoardKeyDone(const std::string& key) {
   std::string words = AfterBoardKey(key, before, now, letterBefore);
   // A key that changed nothing says which keys act here.
   Say(words.empty() ? std::string(data::kBoardAnswer) : std::move(words));
-}
-
-bool Narration::TakeSpeechKey(KeyEvent event, KeyQueue& queue) {
-  const auto request = SpeechRequestOf(event);
-  if (!request) return false;
-  if (*request == SpeechRequest::kGoToClue) {
-    GoToClue(queue);
-  } else {
-    Request(*request);
-  }
-  return true;
-}
-
-void Narration::GoToClue(KeyQueue& queue) {
-  // The route starts from the cursor's cell only while no key of play waits before it.
-  if (screen_ != Screen::kBoard || queue.Size() != 0 || movesToCome_ > 0) {
-    Say(std::string(data::kGoToClueOnBoard));
-    return;
-  }
-  const std::vector<Arrow> route = ArrowsToCell(board_.cursorCell, ActiveClueFirstCell(board_));
-  if (route.empty()) {
-    Say(DescribeActiveClue(board_) + " " + DescribeCursorCell(board_));
-    return;
-  }
-  movesToCome_ = static_cast<int>(route.size());
-  for (const Arrow arrow : route) queue.Push(ArrowKeyEvent(arrow));
 }
 
 void Narration::Request(SpeechRequest request) {
@@ -202,7 +207,12 @@ void Narration::Request(SpeechRequest request) {
       if (screen == Screen::kBoard) Say(DescribeCursorWords(board_));
       if (screen == Screen::kSolution) Say(DescribeSolutionWords(board_));
       return;
-    case SpeechRequest::kGoToClue: Say(std::string(data::kGoToClueOnBoard)); return;
+    case SpeechRequest::kBesideTheGrid:
+      Say(onGrid ? DescribeBesideTheGrid() : std::string(data::kBesideTheGridOnBoard));
+      return;
+    case SpeechRequest::kGoToClue:
+    case SpeechRequest::kGoToNumber:
+    case SpeechRequest::kNextEmptyWord: Say(std::string(data::kMovesOnBoard)); return;
   }
 }
 

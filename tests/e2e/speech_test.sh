@@ -12,6 +12,7 @@
 #   speech_test.sh CROSSWORD CROSSWORD_REPLAY
 #
 # Exit status: 0 passed, 1 failed.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
 crossword=$(realpath "$1")
@@ -25,6 +26,7 @@ fail() {
 }
 
 for tool in Xvfb:xvfb xdotool:xdotool speech-dispatcher:speech-dispatcher openbox:openbox zenity:zenity xprop:x11-utils \
+  dbus-send:dbus-bin \
   xwininfo:x11-utils dbus-daemon:dbus-daemon import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
@@ -52,7 +54,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shellcheck source=../../tools/private_xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+# shellcheck source=window_pictures.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # Room for the window at twice the picture's size, where the farewell's text screen scales back
 # to the replay's picture exactly.
@@ -60,47 +64,17 @@ xvfb_screen=1920x1440x24 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# --- The private speech-dispatcher: a generic output module that appends each text to a
-# file, and ALSA's null device where a sound device would be. ---
-mkdir -p "$work/conf/modules" "$work/log"
-cat >"$work/conf/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-CONF
-cat >"$work/conf/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
-AddVoice "en" "MALE1" "default"
-CONF
-# Where speech-dispatcher cannot run here (or CROSSWORD_FAKE_SPEECHD=1 asks for it), a fake
-# server takes its place, so that the program's client is still tested to its socket.
-log=$work/log/speech-dispatcher.log
-if [ "${CROSSWORD_FAKE_SPEECHD:-0}" != 1 ]; then
-  # A runtime folder of its own keeps its pid file apart from any other speech-dispatcher's,
-  # which would otherwise make it refuse to start ("already running").
-  mkdir -m 700 "$work/runtime"
-  XDG_RUNTIME_DIR="$work/runtime" speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 \
-    >"$work/server.out" 2>&1 &
-  server_pid=$!
-  poll_until 10 test -S "$work/speechd.sock" || true
-fi
-if [ ! -S "$work/speechd.sock" ]; then
-  [ -z "$server_pid" ] || echo "speech-dispatcher does not run here ($(tail -n 1 "$work/server.out")); a fake server takes its place"
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/fake_speechd.py" "$work/speechd.sock" "$log" &
-  server_pid=$!
-  wait_until 10 "the fake speech server did not start" test -S "$work/speechd.sock"
-  echo "speech server: the fake"
-else
-  echo "speech server: a private speech-dispatcher"
-fi
-spoken() { # the messages the server queued, one a line
-  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$log" 2>/dev/null
-}
+# --- The private speech-dispatcher (a fake where it cannot run here). ---
+# shellcheck source=../../tools/private_speechd.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_speechd.sh"
+start_private_speechd "$work" fake
+server_pid=$speechd_pid
+if [ "$speechd_fake" = 1 ]; then echo "speech server: the fake"; else echo "speech server: a private speech-dispatcher"; fi
+spoken() { speechd_messages; }
 
-# --- The keys, as xdotool types them and as crossword-replay takes them: F8 moves the cursor
-# by arrow keys of its own, keys that do nothing are answered. ---
-steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ F8=F8 w=w bracketright=] slash=/ Down=Down F4=F4 q=q F9=F9 Escape=Esc z=z n=n)
+# --- The keys, as xdotool types them and as crossword-replay takes them: F8, F6 and F5 with a
+# clue's number move the cursor by arrow keys of their own, keys that do nothing are answered. ---
+steps=(x=x Right=Right w=w F3=F3 F4=F4 F1=F1 F2=F2 plus=+ F8=F8 F6=F6 F5=F5 "1=1" "3=3" a=a F7=F7 w=w bracketright=] slash=/ Down=Down F4=F4 q=q F9=F9 Escape=Esc z=z n=n)
 tokens=()
 for step in "${steps[@]}"; do tokens+=("${step#*=}"); done
 # The replay's words after the keys given, one message a line (a question marked "! ").
@@ -114,7 +88,7 @@ replay_words() {
 replay_words "${tokens[@]}" >"$work/expected.txt"
 
 mkdir -p "$work/play"
-(cd "$work/play" && exec env SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+(cd "$work/play" && exec "$crossword" --speak \
   >"$work/game.out" 2>"$work/game.err" </dev/null) &
 game_pid=$!
 window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
@@ -166,7 +140,7 @@ first_pid=$!
 timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' >/dev/null ||
   fail "second start: no first window: $(cat "$dir/first.err")"
 second_start() { # starts a second game with --speak on the first's folder, in the background
-  (cd "$dir" && exec env CROSSWORD_DIALOGS=sdl SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" --speak \
+  (cd "$dir" && exec env CROSSWORD_DIALOGS=sdl "$crossword" --speak \
     >"$dir/second.out" 2>"$dir/second.err" </dev/null) &
   second_pid=$!
 }
@@ -220,13 +194,14 @@ accessible_dialog() {
 read_as_expected() { [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$1")" ]; }
 expected_accessible_dialog() {
   printf '%s\n' "dialog: $title" \
-    "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended, or quit and lose this game's letters." \
+    "label: The game could not be saved to\\n$1/ruzud7.sav\\nThe reason: permission denied.\\n\\nTry again once that is mended. Quit without saving leaves this game's letters in\\n$1/ruzud7.sav.unsaved\\nand the next start offers them." \
     "push button: Try again (focused)" "push button: Quit without saving"
 }
-dialog_words() { # the words of the dialog over DIR for the keys KEYS
-  printf '%s' "Dialog: $title. The game could not be saved to $1/ruzud7.sav. The reason: permission denied." \
-    " Try again once that is mended, or quit and lose this game's letters." \
-    " Buttons: Try again, Quit without saving. $2 F2 says this again."
+dialog_words() { # the words of the dialog for the keys KEYS, its files in the folder DIR (none: their names)
+  local folder=${1:+$1/}
+  printf '%s' "Dialog: $title. The game could not be saved to ${folder}ruzud7.sav. The reason: permission denied." \
+    " Try again once that is mended. Quit without saving leaves this game's letters in ${folder}ruzud7.sav.unsaved" \
+    " and the next start offers them. Buttons: Try again, Quit without saving. $2 F2 says this again${3:-}."
 }
 said_dialog() { spoken | grep -c "^Dialog: $title\. " || true; }
 said_dialog_more_than() { [ "$(said_dialog)" -gt "$1" ]; }
@@ -241,14 +216,24 @@ sdl_keys="Enter: Try again. Escape: Quit without saving."
 zenity_keys="Alt+T: Try again. Alt+Q: Quit without saving."
 zenity_keys+=" Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
 zenity_keys+=" Escape closes it as Quit without saving."
-for dialogs in sdl zenity; do
+# Sets the accessibility bus's word that a screen reader runs, as Orca sets it.
+screen_reader_running() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
+    fail "the accessibility bus did not take ScreenReaderEnabled"
+}
+# "reader": zenity's dialog with a screen reader running, which reads it: the game does not
+# say it over the screen reader when it comes up, and F2 still says it.
+for dialogs in sdl zenity reader; do
+  program=$dialogs
+  [ "$dialogs" != reader ] || { program=zenity; screen_reader_running true; }
   dir="$work/dialog-$dialogs"
   mkdir -p "$dir"
   { head -c 125 /dev/zero | tr '\0' '\377'; printf '\r\n 1 \r\n'; } >"$dir/ruzud7.sav"
   chmod 444 "$dir/ruzud7.sav"
   cp -p "$dir/ruzud7.sav" "$work/before.sav"
   before=$(said_dialog)
-  (cd "$dir" && exec env CROSSWORD_DIALOGS="$dialogs" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$crossword" \
+  (cd "$dir" && exec env CROSSWORD_DIALOGS="$program" "$crossword" \
     --speak --verbose >"$dir/out" 2>"$dir/err" </dev/null) &
   game_pid=$!
   window=$(timeout "$MESSAGE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
@@ -259,11 +244,19 @@ for dialogs in sdl zenity; do
   # xdotool's search gives up on a window that goes while it looks; the server's tree does not.
   poll_until "$MESSAGE_TIMEOUT" on_screen "$title" || fail "$dialogs: no dialog: $(cat "$dir/err")"
   box=$(window_named "$title")
-  poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
   if [ "$dialogs" = sdl ]; then keys=$sdl_keys; else keys=$zenity_keys; fi
-  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
-    fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$(dialog_words "$dir" "$keys")"
-  grep -q "^crossword: dialogs: .*$([ "$dialogs" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
+  # When it comes up its file is named without the folders; F2 says them too. (Its words are
+  # said before the dialog is shown: with a screen reader, none have come by now.)
+  said_at_open=1
+  if [ "$dialogs" = reader ]; then
+    said_at_open=0
+  else
+    poll_until "$MESSAGE_TIMEOUT" said_dialog_more_than "$before" || true
+    expected=$(dialog_words "" "$keys" " with the folders")
+    [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$expected" ] ||
+      fail "$dialogs: the dialog was said as"$'\n'"$(spoken | tail -n 1)"$'\n'"instead of"$'\n'"$expected"
+  fi
+  grep -q "^crossword: dialogs: .*$([ "$program" = sdl ] && echo "SDL's message box" || echo zenity)" "$dir/err" ||
     fail "$dialogs: the dialogs are not the ones asked for: $(cat "$dir/err")"
   timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
   wait_until "$MESSAGE_TIMEOUT" "$dialogs: the dialog does not get the keyboard" active_window_named "$title"
@@ -274,12 +267,16 @@ for dialogs in sdl zenity; do
     echo "failed save (zenity): read through AT-SPI with its title, text and buttons, the focus on Try again"
   fi
   xdotool key F2
-  poll_until 5 said_dialog_more_than $((before + 1)) || true
-  [ "$(said_dialog)" -eq $((before + 2)) ] || fail "$dialogs: F2 did not say the dialog again (once)"
+  poll_until 5 said_dialog_more_than $((before + said_at_open)) || true
+  [ "$(said_dialog)" -eq $((before + said_at_open + 1)) ] ||
+    fail "$dialogs: the dialog was said $(($(said_dialog) - before)) times by its opening and F2, not $((said_at_open + 1))"
+  [ "$(spoken | grep "^Dialog: " | tail -n 1)" = "$(dialog_words "$dir" "$keys")" ] ||
+    fail "$dialogs: F2 said the dialog as"$'\n'"$(spoken | grep "^Dialog: " | tail -n 1)"
   # Quit without saving, by the keys the words gave.
-  if [ "$dialogs" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
+  if [ "$program" = sdl ]; then xdotool key Escape; else xdotool key alt+q; fi
   # The farewell screen follows, said, and waits for a key.
-  farewell=$(tail -n 1 "$work/expected.txt")
+  # The farewell follows, saying first where the letters went (the replay's ended with N).
+  farewell="Not saved; the letters are kept for the next start. $(tail -n 1 "$work/expected.txt" | sed 's/^Not saved\. //')"
   wait_until "$MESSAGE_TIMEOUT" "$dialogs: no farewell after Quit without saving" said_last "$farewell"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key space
@@ -287,7 +284,12 @@ for dialogs in sdl zenity; do
   wait "$game_pid" || fail "$dialogs: the game ended with status $?"
   game_pid=""
   cmp -s "$dir/ruzud7.sav" "$work/before.sav" || fail "$dialogs: the progress file changed"
-  echo "failed save ($dialogs): said when it came up and on F2; Quit without saving by its keys"
+  if [ "$dialogs" = reader ]; then
+    screen_reader_running false
+    echo "failed save (zenity, a screen reader running): not said over it when it came up, said on F2"
+  else
+    echo "failed save ($dialogs): said when it came up and on F2; Quit without saving by its keys"
+  fi
 done
 kill "$wm_pid" 2>/dev/null || true
 wait "$wm_pid" 2>/dev/null || true

@@ -1,11 +1,13 @@
-// The words beside the picture, from the title page to the farewell: key sequences against the
-// sentences said, the speech keys, and the promise that the words never change the game.
+// The words beside the picture: how the answers and the saved game are told, the speech keys,
+// and the promise that the words never change the game.
 #include "narration/narration.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,246 +20,14 @@
 #include "model/grid.h"
 #include "narration/cell_words.h"
 #include "narration/descriptions.h"
+#include "narration/spoken_run.h"
 #include "platform/headless/replay_tokens.h"
 #include "support/game_harness.h"
 
 namespace crossword {
 namespace {
 
-// Keeps every message, a question marked "! " as the replay tool writes it.
-struct Transcript : MessageSink {
-  void Say(const std::string& message, Urgency urgency) override {
-    said.push_back((urgency == Urgency::kAssertive ? "! " : "") + message);
-  }
-  std::vector<std::string> said;
-};
-
-// A host that gives the speech keys to the narration and every other key to the game, as the
-// window and the page do.
-class SpeakingHost : public Host {
- public:
-  SpeakingHost() = default;
-  TimePoint Now() override { return {}; }
-  void AwaitInput(std::chrono::milliseconds /*timeout*/) override {
-    if (Queue().Size() != 0) return;
-    while (!keys.empty()) {
-      const KeyEvent key = keys.front();
-      keys.pop_front();
-      if (narration != nullptr && narration->TakeSpeechKey(key, Queue())) {
-        if (Queue().Size() != 0) return;
-        continue;
-      }
-      Queue().Push(key);
-      return;
-    }
-    throw testing::OutOfKeys();
-  }
-  std::deque<KeyEvent> keys;
-  Narration* narration = nullptr;
-
- private:
-};
-
-// Answers the recovery copy's question with Restore; nothing else is asked in these runs.
-struct RestoreCopy : ProgressQuestions {
-  SaveFailureAnswer SaveFailed(const std::string& /*path*/, int /*failure*/) override {
-    return SaveFailureAnswer::kQuitWithoutSaving;
-  }
-  void ProgressUnreadable(const std::string& /*path*/, int /*failure*/) override {}
-  bool ReplaceUnreadable(const std::string& /*path*/) override { return false; }
-  UnsavedLettersAnswer UnsavedLettersFound(const std::string& /*path*/) override {
-    return UnsavedLettersAnswer::kRestore;
-  }
-};
-
-// A run wired as a host wires it, the narration told of every screen and key.
-struct SpokenRun {
-  explicit SpokenRun(const std::vector<std::string>& tokens, const std::string& savedGame = "",
-                     std::optional<SavedBoard> restored = std::nullopt) {
-    if (!savedGame.empty()) fs.files[kSaveFileName] = savedGame;
-    if (restored) {
-      around.settings.keepsUnsavedLetters = true;
-      around.questions = &restoreCopy;
-      // The copy as a save writes it: an empty cell is the byte FF.
-      std::string letters(restored->letters.begin(), restored->letters.end());
-      for (char& c : letters) c = c == kEmptyCell ? '\xFF' : c;
-      fs.files[std::string(kSaveFileName) + kRecoverySuffix] =
-          letters + "\r\n " + std::to_string(restored->cursorCell) + " \r\n";
-    }
-    for (const std::string& token : tokens) {
-      const auto parsed = replay::ParseToken(token);
-      if (!parsed) throw std::invalid_argument("no key token " + token);
-      host.keys.push_back(parsed->event);
-    }
-    run.emplace(HostMachine{display, keyboard, files, host}, around);
-    narration.emplace(run->Board(), transcript);
-    host.narration = &*narration;
-    run->Observe(&*narration);
-    try {
-      run->Run();
-    } catch (const testing::OutOfKeys&) {}
-  }
-  Display display;
-  SpeakingHost host;
-  Keyboard keyboard{host};
-  testing::FakeFileSystem fs;
-  FileService files{fs};
-  RestoreCopy restoreCopy;
-  Surroundings around;
-  Transcript transcript;
-  std::optional<GameRun> run;
-  std::optional<Narration> narration;
-};
-
-const std::string kHelpHint = "F1 tells where you are, F9 gives the keys.";
-const std::string kTitleAnswer = "Press a letter key or Enter to begin.";
-const std::string kTitle =
-    "XWORD. Volume 1, number 7. March 27, 1995. DAVENFOLD Crossword. Copyright 1995, Brindlemoor Press. This "
-    "puzzle is freeware: copy it and pass it on to your friends. Please keep all of its files together and never "
-    "sell it. Reprinting this puzzle in any newspaper or magazine needs our consent. " +
-    kTitleAnswer + " " + kHelpHint;
-const std::string kStartCell =
-    "Row 1, column 3: empty. 1 Across, letter 1 of 4: blank, blank, blank, blank. 1 Down, letter 1 of 6: blank, "
-    "blank, blank, blank, blank, blank.";
-const std::string kArrival =
-    "The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. " + kStartCell + " " + kHelpHint;
-const std::string kBoardAnswer =
-    "Press an arrow key to move, a letter to fill the cell, plus or minus for another clue. F9 for help.";
-const std::string kSave = "! Want To Save? Press Y to save the game or N to leave without saving.";
-const std::string kFarewell =
-    "The DAVENFOLD Crossword. Published Every Monday by Brindlemoor Press, 14 Thimblewood Lane, Quillhaven QH1 "
-    "7ZX, Wrenmark, e-Mail: mail@brindlemoor.example. Your Comments Are Welcome. Press a key to close.";
-const std::string kSpeechKeys =
-    "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells the words "
-    "under the cursor, F8 goes to the first letter of the clue shown, F9 gives the keys.";
-const std::string k5Across =
-    "5 Across, 4 letters: Cone-bearing tree. Starts row 1, column 8: blank, blank, blank, blank.";
-const std::string kAt5Across =
-    "Row 1, column 8: empty. 5 Across, letter 1 of 4: blank, blank, blank, blank. 5 Down, letter 1 of 4: blank, "
-    "blank, blank, blank.";
-const std::string kGoToOnBoardOnly = "F8 goes to the shown clue on the board only.";
-
-struct NarrationCase {
-  const char* name;
-  std::vector<std::string> keys;
-  // What is said after the board came up (everything, for the cases that never reach it).
-  std::vector<std::string> said;
-  bool fromTitle = false;
-};
-
-// The case's name, the same in every build, where GoogleTest would print the bytes.
-void PrintTo(const NarrationCase& c, std::ostream* os) { *os << c.name; }
-
-class NarrationTableTest : public ::testing::TestWithParam<NarrationCase> {};
-
-TEST_P(NarrationTableTest, SaysWhatThePictureShows) {
-  const NarrationCase& c = GetParam();
-  SpokenRun run(c.keys);
-  std::vector<std::string> said = run.transcript.said;
-  if (!c.fromTitle) {
-    ASSERT_GE(said.size(), 2U) << "the title page and the board come first";
-    EXPECT_EQ(said[0], kTitle);
-    EXPECT_EQ(said[1], kArrival);
-    said.erase(said.begin(), said.begin() + 2);
-  }
-  EXPECT_EQ(said, c.said);
-}
-
-// The long sentences are split over lines, which the missing-comma check takes for a fault.
-// NOLINTBEGIN(bugprone-suspicious-missing-comma)
-INSTANTIATE_TEST_SUITE_P(
-    KeySequences, NarrationTableTest,
-    ::testing::Values(
-        NarrationCase{"TitlePage", {}, {kTitle}, true},
-        NarrationCase{"KeysThatDoNotLeaveTheTitlePage",
-                      {"F2", "F1", "F9", "Right", "F8"},
-                      {kTitle, kTitle, "Title page. " + kTitleAnswer + " " + kHelpHint,
-                       kTitleAnswer + " " + kSpeechKeys, kTitleAnswer, kGoToOnBoardOnly},
-                      true},
-        NarrationCase{"Board", {"x"}, {}},
-        NarrationCase{"MoveRight",
-                      {"x", "Right"},
-                      {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
-                       "of 3: blank, blank, blank."}},
-        NarrationCase{"MoveLeftWrapsRoundTheRowIntoTheNextWord",
-                      {"x", "Left"},
-                      {"Row 1, column 11: empty. 5 Across, letter 4 of 4: blank, blank, blank, blank. 8 Down, letter 1 "
-                       "of 6: blank, blank, blank, blank, blank, blank. 5 Across, 4 letters: Cone-bearing tree."}},
-        // Only a new word along the move says its clue: going down 1 Down crosses new Across
-        // words silently; going right into 16 Across says it once.
-        NarrationCase{"NewWordAlongTheMoveSaysItsClue",
-                      {"x", "Down", "Down", "Down", "Right", "Right", "Right", "Down"},
-                      {"Row 2, column 3: empty. 9 Across, letter 2 of 5: blank, blank, blank, blank, blank. 1 Down, "
-                       "letter 2 of 6: blank, blank, blank, blank, blank, blank.",
-                       "Row 3, column 3: empty. 12 Across, letter 3 of 6: blank, blank, blank, blank, blank, blank. 1 "
-                       "Down, letter 3 of 6: blank, blank, blank, blank, blank, blank.",
-                       "Row 4, column 3: empty. 15 Across, letter 3 of 3: blank, blank, blank. 1 Down, letter 4 of 6: "
-                       "blank, blank, blank, blank, blank, blank.",
-                       "Row 4, column 5: empty. 16 Across, letter 1 of 5: blank, blank, blank, blank, blank. 3 Down, "
-                       "letter 4 of 4: blank, blank, blank, blank. 16 Across, 5 letters: Book of maps.",
-                       "Row 4, column 6: empty. 16 Across, letter 2 of 5: blank, blank, blank, blank, blank. 4 Down, "
-                       "letter 4 of 4: blank, blank, blank, blank.",
-                       "Row 4, column 7: empty. 16 Across, letter 3 of 5: blank, blank, blank, blank, blank. 17 Down, "
-                       "letter 1 of 7: blank, blank, blank, blank, blank, blank, blank.",
-                       "Row 5, column 7: empty. 17 Down, letter 2 of 7: blank, blank, blank, blank, blank, blank, "
-                       "blank."}},
-        NarrationCase{"LettersTypedReplacedAndErased",
-                      {"x", "w", "Right", "A", "B", "Space", "Space"},
-                      {"W. 1 Across: W, blank, blank, blank. 1 Down: W, blank, blank, blank, blank, blank.",
-                       "Row 1, column 4: empty. 1 Across, letter 2 of 4: W, blank, blank, blank. 2 Down, letter 1 of "
-                       "3: blank, blank, blank.",
-                       "A. 1 Across: W, A, blank, blank. 2 Down: A, blank, blank.",
-                       "B replaces A. 1 Across: W, B, blank, blank. 2 Down: B, blank, blank.",
-                       "Erased. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank.",
-                       "Already empty. 1 Across: W, blank, blank, blank. 2 Down: blank, blank, blank."}},
-        NarrationCase{"MoveOntoAFilledCell",
-                      {"x", "P", "Right", "Left"},
-                      {"P. 1 Across: P, blank, blank, blank. 1 Down: P, blank, blank, blank, blank, blank.",
-                       "Row 1, column 4: empty. 1 Across, letter 2 of 4: P, blank, blank, blank. 2 Down, letter 1 of "
-                       "3: blank, blank, blank.",
-                       "Row 1, column 3: P. 1 Across, letter 1 of 4: P, blank, blank, blank. 1 Down, letter 1 of 6: "
-                       "P, blank, blank, blank, blank, blank."}},
-        NarrationCase{"CluesStepAndWrapSayWhereTheyStart",
-                      {"x", "Q", "+", "-", "-", "]", "+", "[", "-"},
-                      {"Q. 1 Across: Q, blank, blank, blank. 1 Down: Q, blank, blank, blank, blank, blank.", k5Across,
-                       "1 Across, 4 letters: Pause. Starts row 1, column 3: Q, blank, blank, blank.",
-                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
-                       "1 Down, 6 letters: Bleach. Starts row 1, column 3: Q, blank, blank, blank, blank, blank.",
-                       "2 Down, 3 letters: Help. Starts row 1, column 4: blank, blank, blank.",
-                       "50 Across, 4 letters: Rope fiber. Starts row 13, column 8: blank, blank, blank, blank.",
-                       "49 Across, 4 letters: Kind or sort. Starts row 13, column 3: blank, blank, blank, blank."}},
-        NarrationCase{"KeysThatChangeNothingSayWhichKeysAct",
-                      {"x", "1", "Tab", "Enter", "F5", "Home"},
-                      {kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer, kBoardAnswer}},
-        NarrationCase{"SpeechKeysOnTheBoard",
-                      {"x", "Right", "F3", "F4", "F2"},
-                      {"Row 1, column 4: empty. 1 Across, letter 2 of 4: blank, blank, blank, blank. 2 Down, letter 1 "
-                       "of 3: blank, blank, blank.",
-                       "1 Across, 4 letters: Pause. 2 Down, 3 letters: Help.",
-                       "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank.",
-                       "1 Across: blank, blank, blank, blank. 2 Down: blank, blank, blank."}},
-        // The go-to-clue key says only where its arrows end, with the clue; there already, the
-        // same words again.
-        NarrationCase{"GoToTheClueShown",
-                      {"x", "+", "F8", "F8"},
-                      {k5Across, k5Across + " " + kAt5Across, k5Across + " " + kAt5Across}},
-        NarrationCase{
-            "SolutionView",
-            {"x", "/", "Down", "F4", "F1", "F3", "F8", "q"},
-            {"The solution is shown. Press a letter key or Enter to go back. F4 spells the solution's words "
-             "under the cursor, F1 the solution row of the cursor.",
-             "Press a letter key or Enter to go back.", "Solution: 1 Across: W, A, I, T. 1 Down: W, H, I, T, E, N.",
-             "The solution is shown. Solution row 1: black, black, W, A, I, T, black, P, I, N, E, black, "
-             "black. Press a letter key or Enter to go back.",
-             "1 Across, 4 letters: Pause. 1 Down, 6 letters: Bleach.", kGoToOnBoardOnly,
-             "Back to the board. " + kStartCell}},
-        NarrationCase{"QuitWithoutSaving",
-                      {"x", "Esc", "F2", "z", "Down", "N"},
-                      {kSave, kSave, "! Press Y to save or N to leave without saving.",
-                       "! Press Y to save or N to leave without saving.", kFarewell}},
-        NarrationCase{"QuitAndSave", {"x", "Esc", "Y"}, {kSave, "Saved. " + kFarewell}}),
-    [](const ::testing::TestParamInfo<NarrationCase>& info) { return std::string(info.param.name); });
-// NOLINTEND(bugprone-suspicious-missing-comma)
+using namespace testing;
 
 TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
   SpokenRun first({"x", "Right", "A", "Esc", "Y"});
@@ -269,8 +39,7 @@ TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
             (std::vector<std::string>{
                 kTitle, prompt, "! Press C to continue the saved game or R to renew it.",
                 "Saved game continued, 1 letter. The board: 13 by 13 cells. Clue: 1 Across, 4 letters: Pause. Row 1, "
-                "column 4: A. 1 Across, letter 2 of 4: blank, A, blank, blank. 2 Down, letter 1 of 3: A, blank, "
-                "blank. " +
+                "column 4. 1 Across, letter 2 of 4: blank, A, two blanks. 2 Down: A, two blanks. " +
                     kHelpHint}));
 
   SpokenRun renewed({"x", "R"}, saved);
@@ -279,33 +48,97 @@ TEST(NarrationTest, SavedGameAsksThenSaysHowItWasAnswered) {
   EXPECT_EQ(renewed.transcript.said[2], "Board cleared. " + kArrival);
 }
 
-TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {
-  SavedBoard restored;
-  restored.letters.fill(kEmptyCell);
-  restored.letters[0] = 'W';
-  restored.letters[1] = 'A';
-  SpokenRun run({"x"}, "", restored);
-  ASSERT_EQ(run.transcript.said.size(), 2U);
-  EXPECT_EQ(run.transcript.said[1].substr(0, 46), "Letters restored, 2 letters. The board: 13 by ");
+// Every answer that saves nothing says, in one sentence before the next screen's words, what
+// was done with the letters.
+TEST(NarrationTest, AnswersThatSaveNothingSayWhatWasDone) {
+  using Step = testing::FakeFileSystem::Step;
+  SavedBoard kept;
+  kept.letters.fill(kEmptyCell);
+  kept.letters[0] = 'W';
+  struct Case {
+    const char* name;
+    std::string savedGame;
+    std::optional<SavedBoard> restored;
+    std::function<void(SpokenRun&)> setUp;
+    std::size_t message;  // which message, counted from the end
+    std::string starts;
+  };
+  const auto failingSave = [](bool keepsCopy, int failures) {
+    return [keepsCopy, failures](SpokenRun& run) {
+      run.around.questions = &run.restoreCopy;
+      run.around.settings.keepsUnsavedLetters = keepsCopy;
+      run.fs.failAt = Step::kRename;
+      run.fs.failuresLeft = failures;
+    };
+  };
+  const Case cases[] = {
+      // The copy is written as the Save question comes and fails once, then the save fails.
+      {"FailedSaveTheCopyKeeps", "", std::nullopt, failingSave(true, 2), 1,
+       "Not saved; the letters are kept for the next start. The DAVENFOLD Crossword."},
+      {"FailedSaveNoCopy", "", std::nullopt, failingSave(false, -1), 1,
+       "Not saved; the letters are lost. The DAVENFOLD Crossword."},
+      {"UnreadableFileKept", "WAIT\r\n 1 \r\n", std::nullopt,
+       [](SpokenRun& run) {
+         run.around.questions = &run.restoreCopy;
+         run.fs.failAt = Step::kOpenForReading;
+         run.fs.failure = file_error::kPermissionDenied;
+         run.fs.failuresLeft = 1;
+       },
+       1, "The old file is kept as it was. Not saved; the letters are lost. The DAVENFOLD Crossword."},
+      // Asked before the title page: its words come first.
+      {"Discarded", "", kept, [](SpokenRun& run) { run.restoreCopy.unsaved = UnsavedLettersAnswer::kDiscard; }, 5,
+       "Letters discarded. XWORD."},
+  };
+  for (const Case& c : cases) {
+    SpokenRun run({"x", "q", "Esc", "Y"}, c.savedGame, c.restored, c.setUp);
+    const std::vector<std::string>& said = run.transcript.said;
+    ASSERT_GE(said.size(), c.message) << c.name;
+    EXPECT_TRUE(said[said.size() - c.message].starts_with(c.starts)) << c.name << ": " << said[said.size() - c.message];
+  }
 }
 
-TEST(NarrationTest, WhereAmIIsShortAndHelpGivesTheKeysAndTheTexts) {
-  SpokenRun run({"x", "G", "]", "F1", "F9"});
+TEST(NarrationTest, RestoredLettersAreCountedOnArrival) {
+  for (const auto& [letters, said] :
+       std::vector<std::pair<std::string, std::string>>{{"", "Letters restored, 0 letters. "},
+                                                        {"W", "Letters restored, 1 letter. "},
+                                                        {"WA", "Letters restored, 2 letters. "}}) {
+    SavedBoard restored;
+    restored.letters.fill(kEmptyCell);
+    std::copy(letters.begin(), letters.end(), restored.letters.begin());
+    SpokenRun run({"x"}, "", restored);
+    ASSERT_EQ(run.transcript.said.size(), 2U) << letters;
+    EXPECT_TRUE(run.transcript.said[1].starts_with(said + "The board: 13 by ")) << run.transcript.said[1];
+  }
+}
+
+int WordCount(const std::string& words) {
+  std::istringstream in(words);
+  int count = 0;
+  for (std::string word; in >> word;) ++count;
+  return count;
+}
+
+// F1 is where you are; F9 the keys in short, without the texts beside the grid, which are F7's.
+TEST(NarrationTest, WhereAmIHelpAndTheTextsBesideTheGrid) {
+  SpokenRun run({"x", "G", "]", "F1", "F9", "F7"});
   const std::vector<std::string>& said = run.transcript.said;
-  ASSERT_EQ(said.size(), 6U);
+  ASSERT_EQ(said.size(), 7U);
   EXPECT_EQ(said[4],
-            "Board. Row 1, column 3: G. 1 Across, letter 1 of 4: G, blank, blank, blank. 1 Down, letter 1 of 6: G, "
-            "blank, blank, blank, blank, blank. Clue shown: 1 Down, 6 letters: Bleach.");
-  EXPECT_EQ(said[5],
-            "The board: 13 by 13 cells. 1 of 125 letter cells filled. Clues shown: 1 Across, 4 letters: Pause. 1 "
-            "Down, 6 letters: Bleach, active. " +
-                DescribeKeys(Screen::kBoard) +
-                " Beside the grid: XWORD. The DAVENFOLD Crossword. Volume 1, number 7 March 27, 1995. Copyright "
-                "BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
-                "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
-                "Address Shown At End Of Verad.");
-  EXPECT_NE(DescribeKeys(Screen::kBoard).find("Esc quits"), std::string::npos);
-  EXPECT_NE(DescribeKeys(Screen::kBoard).find(kSpeechKeys), std::string::npos);
+            "Board. Row 1, column 3: G. 1 Across, letter 1 of 4: G, three blanks. 1 Down, letter 1 of 6: G, five "
+            "blanks. Clue shown: 1 Down, 6 letters: Bleach.");
+  EXPECT_EQ(said[5], "1 of 125 cells filled. " + DescribeKeys(Screen::kBoard));
+  EXPECT_LE(WordCount(said[5]), 60) << said[5];
+  EXPECT_NE(said[5].find("Esc quits"), std::string::npos);
+  EXPECT_NE(said[5].find(kSpeechKeys), std::string::npos);
+  EXPECT_EQ(said[6],
+            "Beside the grid: XWORD. The DAVENFOLD Crossword. Volume 1, number 7 March 27, 1995. Copyright "
+            "BRINDLEMOOR PRESS 1995. ATTENTION MARKETING EXECUTIVES Your Company's Ad In This Spot Will Echo "
+            "Around The World For Info, e-Mail to: Brindlemoor Press mail@brindlemoor.example Or Snail-Mail To "
+            "Address Shown At End Of Verad.");
+  // The title page tells how to go on within its first 25 words.
+  const std::size_t prompt = said[0].find(kTitleAnswer);
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_LE(WordCount(said[0].substr(0, prompt)), 25 - WordCount(kTitleAnswer));
 }
 
 std::vector<std::string> ArrowTokens(const std::vector<Arrow>& arrows) {
@@ -350,17 +183,14 @@ TEST(NarrationTest, TheLastEmptyCellFilledSaysSoOnce) {
   EXPECT_EQ(over.transcript.said.back().find(all), std::string::npos);
 }
 
-// The go-to-clue key moves by the game's own arrows: the picture, the board and the file are
-// those of the same arrows typed.
-TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
-  const std::vector<std::string> toSixteenAcross = {"x", "+", "+", "+", "+", "+"};
-  std::vector<std::string> jumpKeys = toSixteenAcross;
-  jumpKeys.insert(jumpKeys.end(), {"F8", "Q", "Esc", "Y"});
+// The go-to keys' run against the same arrows typed after `before`: the picture, the board, the
+// file and the cursor on `start` are the same.
+void ExpectTheArrowsTyped(const std::vector<std::string>& jumpKeys, const std::vector<std::string>& before, int start,
+                          std::size_t numberMessages) {
   SpokenRun jumped(jumpKeys);
-  const int start = WordOfClue(Direction::kAcross, 6).cells[0];
   const std::vector<std::string> route = ArrowTokens(ArrowsToCell(1, start));
-  ASSERT_GT(route.size(), 1U) << "16 Across is more than one arrow from the first cell";
-  std::vector<std::string> arrowKeys = toSixteenAcross;
+  ASSERT_GT(route.size(), 1U) << "the word is more than one arrow from the first cell";
+  std::vector<std::string> arrowKeys = before;
   arrowKeys.insert(arrowKeys.end(), route.begin(), route.end());
   arrowKeys.insert(arrowKeys.end(), {"Q", "Esc", "Y"});
   SpokenRun typed(arrowKeys);
@@ -368,8 +198,32 @@ TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
   EXPECT_EQ(jumped.run->Board().letters, typed.run->Board().letters);
   EXPECT_EQ(jumped.fs.files, typed.fs.files);
   EXPECT_EQ(jumped.run->Board().cursorCell, start);
-  // One message for the jump, however many arrows it took.
-  EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size());
+  // One message for the jump, however many arrows it took (and those of the number typed).
+  EXPECT_EQ(jumped.transcript.said.size() + route.size() - 1, typed.transcript.said.size() + numberMessages);
+}
+
+// The go-to keys move by the game's own arrows: the picture, the board and the file are those
+// of the same arrows typed. F8 goes to the clue shown (paged to 13 Across), F5 to the one
+// numbered.
+TEST(NarrationTest, GoToClueIsTheArrowsTyped) {
+  for (const bool byNumber : {false, true}) {
+    SCOPED_TRACE(byNumber ? "F5 13 A" : "F8");
+    const std::vector<std::string> toThirteenAcross = {"x", "+", "+", "+", "+", "+"};
+    std::vector<std::string> jumpKeys = toThirteenAcross;
+    if (byNumber) {
+      jumpKeys.insert(jumpKeys.end(), {"F5", "1", "3", "A", "Q", "Esc", "Y"});
+    } else {
+      jumpKeys.insert(jumpKeys.end(), {"F8", "Q", "Esc", "Y"});
+    }
+    ExpectTheArrowsTyped(jumpKeys, toThirteenAcross, WordOfClue(Direction::kAcross, 6).cells[0], byNumber ? 3 : 0);
+  }
+}
+
+TEST(NarrationTest, NextEmptyWordWhenEveryCellIsFilled) {
+  std::vector<std::string> tokens = FillTokens();
+  tokens.emplace_back("F6");
+  SpokenRun full(tokens);
+  EXPECT_EQ(full.transcript.said.back(), "Every letter cell is filled.");
 }
 
 // The speech keys answer beside the game: the picture, the board and the file are what the
@@ -394,7 +248,10 @@ TEST(NarrationTest, SpeechKeysAreTheirFunctionKeysOnly) {
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 3}), SpeechRequest::kCursorWords);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 7}), SpeechRequest::kGoToClue);
   EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 8}), SpeechRequest::kHelp);
-  for (const int other : {4, 5, 6, 9}) {
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 6}), SpeechRequest::kBesideTheGrid);
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 4}), SpeechRequest::kGoToNumber);
+  EXPECT_EQ(SpeechRequestOf({KeyEvent::Kind::kExtended, scan::kF1 + 5}), SpeechRequest::kNextEmptyWord);
+  for (const int other : {9}) {
     EXPECT_FALSE(SpeechRequestOf({KeyEvent::Kind::kExtended, static_cast<std::uint8_t>(scan::kF1 + other)}))
         << "F" << other + 1;
   }

@@ -19,22 +19,30 @@ TEST(SdlDialogWordsTest, SayTheLinesAsSentencesThenTheButtonsAndKeys) {
   struct Case {
     DialogText text;
     std::string repeatKey;
+    Paths paths;
     std::string words;
   };
+  const DialogText notSaved{
+      "Crossword: the game was not saved",
+      "The game could not be saved to\n/d/ruzud7.sav\nThe reason: the disk is full.\n\nTry again, or quit.",
+      {"Try again", "Quit without saving"}};
   const Case cases[] = {
-      {{"Crossword: the game was not saved",
-        "The game could not be saved to\n/d/ruzud7.sav\nThe reason: the disk is full.\n\nTry again, or quit.",
-        {"Try again", "Quit without saving"}},
-       "F2",
+      // A path on a line of its own is said as its file name; the repeat key says it whole.
+      {notSaved, "F2", Paths::kFileNames,
+       "Dialog: Crossword: the game was not saved. The game could not be saved to ruzud7.sav. The reason: the "
+       "disk is full. Try again, or quit. Buttons: Try again, Quit without saving. KEYS F2 says this again with "
+       "the folders."},
+      {notSaved, "F2", Paths::kWhole,
        "Dialog: Crossword: the game was not saved. The game could not be saved to /d/ruzud7.sav. The reason: the "
        "disk is full. Try again, or quit. Buttons: Try again, Quit without saving. KEYS F2 says this again."},
       // A title that asks keeps its question mark; a line that runs on into a small letter is
       // one sentence; a blank line ends one.
       {{"Crossword: restore the letters?", "They are in\n/d/x.unsaved\nbut damaged\n\nThe rest", {"OK"}},
        "",
-       "Dialog: Crossword: restore the letters? They are in /d/x.unsaved but damaged. The rest. Button: OK. KEYS"},
+       Paths::kFileNames,
+       "Dialog: Crossword: restore the letters? They are in x.unsaved but damaged. The rest. Button: OK. KEYS"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DialogWords(c.text, "KEYS", c.repeatKey), c.words);
+  for (const Case& c : cases) EXPECT_EQ(DialogWords(c.text, "KEYS", c.repeatKey, c.paths), c.words);
 }
 
 // SDL's box takes Enter for the first button and Escape for the last, where it is flagged; any
@@ -170,9 +178,12 @@ TEST(SdlDialogWordsTest, EveryDialogIsSaidWithItsButtonsInOrder) {
   for (const DialogText& text : dialogs) {
     const std::vector<const DialogPresenter*> presenters{&box, &zenity};
     for (const DialogPresenter* presenter : presenters) {
-      const std::string words = DialogWords(text, presenter->KeyWords(text), "F2");
+      const std::string words = DialogWords(text, presenter->KeyWords(text), "F2", Paths::kWhole);
       EXPECT_NE(words.find(text.title), std::string::npos) << words;
       EXPECT_NE(words.find("/d/ruzud7.sav"), std::string::npos) << words;
+      const std::string first = DialogWords(text, presenter->KeyWords(text), "F2");
+      EXPECT_EQ(first.find("/d/"), std::string::npos) << first;
+      EXPECT_NE(first.find(" ruzud7"), std::string::npos) << first;
       EXPECT_EQ(words.find('\n'), std::string::npos) << words;
       std::string buttons;
       for (const std::string& button : text.buttons) buttons += (buttons.empty() ? "" : ", ") + button;

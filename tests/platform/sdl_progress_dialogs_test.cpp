@@ -61,7 +61,7 @@ TEST(SdlProgressDialogsTest, SayTheReasonInWordsAndTheFullPath) {
        {"Replace it", "Keep the old file"}},
       {UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved"),
        "/d/ruzud7.sav.unsaved",
-       "Letters typed after the last save were kept when the game ended without asking",
+       "Letters typed after the last save were not saved when the game last ended; a copy kept them",
        {"Restore them", "Discard them"}},
       {UnsavedLettersFoundDialog("/d/ruzud7.sav.unsaved", "/d/ruzud7.sav.unsaved-damaged-20270104-120000"),
        "/d/ruzud7.sav.unsaved-damaged-20270104-120000",
@@ -131,6 +131,27 @@ struct ScriptedBox {
     };
   }
 };
+
+// The failed save tells what Quit without saving does to the letters, and a second failure
+// says that the Try again was tried.
+TEST(SdlProgressDialogsTest, FailedSaveSaysWhereTheLettersGoAndThatItWasTried) {
+  struct Case {
+    DialogText text;
+    std::string says, never;
+  };
+  const Case cases[] = {
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull), "quit and lose this game's letters.", "Tried again"},
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull, FileKind::kUnknown, "/d/ruzud7.sav.unsaved"),
+       "Quit without saving leaves this game's letters in\n/d/ruzud7.sav.unsaved\nand the next start offers them.",
+       "lose"},
+      {SaveFailedDialog("/d/ruzud7.sav", file_error::kDiskFull, FileKind::kUnknown, "", true),
+       "Tried again: still not saved.\nThe game could not be saved to", "leaves"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(c.text.message.find(c.says), std::string::npos) << c.text.message;
+    EXPECT_EQ(c.text.message.find(c.never), std::string::npos) << c.text.message;
+  }
+}
 
 // The answer to the question about kept letters for each way the box ends; Esc is no answer.
 // The system's own words for the failure just met join the reason, where they say more than

@@ -2,13 +2,20 @@
 # The page with a real screen reader: Orca and Firefox ESR in an X server of their own, on a
 # D-Bus session of their own with the accessibility bus, Orca speaking to a private
 # speech-dispatcher that logs every message. In Orca's default mode, with nothing switched,
-# the title page's words are heard once; Space, Right and a letter reach the game, and so do
-# they after Tab to the buttons and Escape back: after each key, Orca says crossword-replay's
-# words for the same keys.
+# the title page's words are heard once; after each key that reaches the game, Orca says
+# crossword-replay's words for the same keys. The player is never left in Orca's browse mode:
+# Right and a letter reach the game right after the load when three Tabs went to the buttons
+# and Escape came back, after the browser's leave-page dialog was answered Stay, and after the
+# page's own question (the letters kept over a reload) was answered. The test's Orca runs
+# beside any other Orca of the user, which it neither replaces nor stops: a stand-in for the
+# player's own runs through the test and must still run at its end.
 #
 #   orca_test.sh PAGE CROSSWORD_REPLAY
 #
 # Exit status: 0 passed, 1 failed (a missing program fails in one line naming its package).
+# shellcheck source-path=SCRIPTDIR
+# The waits call the functions they are given (SC2317 takes them for unreachable).
+# shellcheck disable=SC2317
 set -euo pipefail
 
 readonly WORDS_TIMEOUT=20
@@ -17,13 +24,13 @@ fail() {
   exit 1
 }
 spoken() { # the messages speech-dispatcher queued, one a line, without Orca's SSML marks
-  sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$work/log/speech-dispatcher.log" 2>/dev/null |
-    sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//'
+  speechd_messages | sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//'
 }
 
 if [ "${1:-}" = inside ]; then
   # --- Inside the private D-Bus session. ---
   work=$2 page=$3 replay=$4
+  # shellcheck source=../../tools/waits.sh
   source "$(dirname "${BASH_SOURCE[0]}")/../../tools/waits.sh"
   pids=()
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
@@ -31,24 +38,16 @@ if [ "${1:-}" = inside ]; then
   # file too, so that runs beside this one never meet.
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
   export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/conf/modules" "$work/log" "$work/profile"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/profile"
   chmod 700 "$XDG_RUNTIME_DIR"
-  cat >"$work/conf/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-CONF
-  cat >"$work/conf/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$work/spoken.txt"
-AddVoice "en" "MALE1" "default"
-CONF
-  speech-dispatcher -s -l 5 -C "$work/conf" -L "$work/log" -S "$work/speechd.sock" -t 0 >"$work/server.out" 2>&1 &
-  pids+=($!)
-  poll_until 10 test -S "$work/speechd.sock" || fail "speech-dispatcher did not start (install the Debian package speech-dispatcher): $(tail -n 1 "$work/server.out")"
-  export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+  # shellcheck source=../../tools/private_speechd.sh
+  source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_speechd.sh"
+  start_private_speechd "$work"
+  pids+=("$speechd_pid")
 
-  orca --replace >"$work/orca.out" 2>&1 &
+  # Never `orca --replace`, which kills every Orca of the user, nor the orca command, which
+  # refuses to start beside one: this Orca runs beside any other and ends with the test.
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/private_orca.py" "$work/orca-prefs" ${ORCA_DEBUG_FILE:+"$ORCA_DEBUG_FILE"} >"$work/orca.out" 2>&1 &
   pids+=($!)
   # shellcheck disable=SC2317  # called through poll_until
   said_anything() { [ -n "$(spoken)" ]; }
@@ -95,24 +94,76 @@ PREFS
   [ "$heard" = 1 ] || { spoken | sed 's/^/  /'; fail "the title page's words were heard $heard times, not once"; }
   echo "load: Orca in its own mode heard the title page's words once"
 
-  # The keys as xdotool types them, as crossword-replay takes them; tab and Escape move the
-  # focus to the buttons and back, and reach no game.
-  steps=(space=Space Right=Right a=a Tab= Escape= Right=Right space=Space)
+  # Types the steps KEY=TOKEN: the key as xdotool types it, the token as crossword-replay
+  # takes it; after each, Orca must say the replay's words for the tokens so far. A step
+  # without a token (Tab, Escape) moves the focus and reaches no game.
   tokens=()
-  for step in "${steps[@]}"; do
-    key=${step%%=*} token=${step#*=}
+  play() {
+    local step key token from
+    for step in "$@"; do
+      key=${step%%=*} token=${step#*=}
+      from=$(spoken | wc -l)
+      xdotool key "$key"
+      if [ -n "$token" ]; then
+        tokens+=("$token")
+        await_words "$(replay_words "${tokens[@]}" | tail -n 1)" "$from" "${tokens[*]}"
+      else
+        # Orca follows the focus through the accessibility bus in its own time and says
+        # nothing of it here (only the key's name): no event tells that it has, so a margin.
+        sleep 0.5
+      fi
+    done
+  }
+  # Whether Orca has said a message holding TEXT (any case) after the first FROM.
+  heard_since() { spoken | tail -n +"$(($2 + 1))" | grep -qiF -- "$1"; }
+  # Waits until it has.
+  await_heard() {
+    local text=$1 from=$2 after=$3
+    poll_until "$WORDS_TIMEOUT" heard_since "$text" "$from" && return 0
+    spoken | tail -n +"$((from + 1))" | sed 's/^/  /'
+    fail "after $after Orca did not say: $text"
+  }
+
+  # Right after the load: the board, three Tabs to the buttons and Escape back.
+  play space=Space Tab= Tab= Tab= Escape= Right=Right a=a
+  echo "load: after three Tabs and Escape, Right and a letter reached the game in Orca's focus mode"
+
+  # The browser's leave-page dialog (the letter is not saved), and Stay.
+  from=$(spoken | wc -l)
+  xdotool key ctrl+r
+  await_heard "Leave page push button" "$from" "a reload with letters not saved"
+  play Escape= Right=Right b=b
+  echo "leave-page dialog: after Stay, Right and a letter reached the game"
+
+  # Leave: the reload keeps the letters not saved, and the page's own dialog offers them.
+  from=$(spoken | wc -l)
+  xdotool key ctrl+r
+  await_heard "Leave page push button" "$from" "the second reload"
+  # The page comes up again with its question. Whether Orca reads a question already up as the
+  # page loads is its own affair; the focus is on Restore, and Enter answers it. Then F1 tells
+  # whether the title page is still up (the key that left the old page may have passed it).
+  from=$(spoken | wc -l)
+  xdotool key Return
+  # Orca says that the page loaded, or reads the question as it finds it up.
+  loaded() { heard_since "Finished loading" "$from" || heard_since "Restore" "$from"; }
+  poll_until "$WORDS_TIMEOUT" loaded || await_heard "Finished loading" "$from" "Leave page"
+  # The page puts the question up in a turn of its own after the load: no event of it reaches
+  # this script, so a margin.
+  sleep 1
+  from=$(spoken | wc -l)
+  xdotool key Return
+  await_heard "Focus mode" "$from" "Enter on Restore"
+  from=$(spoken | wc -l)
+  xdotool key F1
+  title_or_board() { heard_since "Title page." "$from" || heard_since "Board." "$from"; }
+  poll_until "$WORDS_TIMEOUT" title_or_board || await_heard "Board." "$from" "F1 after Restore"
+  if heard_since "Title page." "$from"; then
     from=$(spoken | wc -l)
-    xdotool key "$key"
-    if [ -n "$token" ]; then
-      tokens+=("$token")
-      await_words "$(replay_words "${tokens[@]}" | tail -n 1)" "$from" "${tokens[*]}"
-    else
-      # Orca follows the focus through the accessibility bus in its own time and says nothing
-      # of it here (only the key's name): no event tells that it has, so a fixed margin.
-      sleep 0.5
-    fi
-  done
-  echo "keys: Space, Right and a letter reached the game in Orca's own mode, also after Tab and Escape"
+    xdotool key space
+    await_heard "Letters restored" "$from" "the title page after Restore"
+  fi
+  play Right=Right c=c
+  echo "page dialog: after Restore, Right and a letter reached the game"
   exit 0
 fi
 
@@ -129,8 +180,9 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
+other_pid=""
 cleanup() {
-  for pid in "$wm_pid" "$xvfb_pid"; do
+  for pid in "$other_pid" "$wm_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -139,6 +191,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=../../tools/private_xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 start_private_xvfb "$work"
 export DISPLAY=$xvfb_display
@@ -146,4 +199,11 @@ unset WAYLAND_DISPLAY MOZ_HEADLESS
 start_window_manager "$work"
 # The toolkits and Firefox turn their accessibility on for the screen reader.
 export GNOME_ACCESSIBILITY=1
+# The player's own Orca as the orca command finds one (by process name, for the same user):
+# a program named orca that waits.
+cp /bin/sleep "$work/orca"
+"$work/orca" 1000 &
+other_pid=$!
 dbus-run-session -- bash "${BASH_SOURCE[0]}" inside "$work" "$page" "$replay" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+running "$other_pid" || fail "the other Orca of the user no longer runs"
+echo "beside: the other Orca of the user still runs"

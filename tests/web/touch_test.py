@@ -34,7 +34,7 @@ LAYOUTS = [(360, 640, 3), (390, 844, 3), (844, 390, 3), (768, 1024, 2), (1024, 7
 # where any key is asked and on a cell with a letter (on an empty cell it steps back first).
 PAD = {**{c: "Key" + c.upper() for c in "abcdefghijklmnopqrstuvwxyz"},
        "Space": "Backspace", "Esc": "Escape", "+": "Equal", "-": "Minus", "]": "BracketRight", "\\": "Backslash",
-       "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8"}
+       "Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F8": "F8", "F6": "F6"}
 
 # Taps on cells (row, column) from the first cell, and the arrow keys that must reach them:
 # black cells skipped, rows and columns wrapping.
@@ -193,7 +193,7 @@ class TouchTest(Test):
             raise Failure("touch: a touch screen shows no touch keys")
         steps = ["shot:title", "Space", "shot:board", "c", "a", "t", ("cell", 1, 3, "Right Down"), "d", "o", "g",
                  "shot:letters", ("cell", 12, 5, "Up Up Right Right"), ("key", "Space", "Left Space"), "shot:erased", "+", "+", "-",
-                 "shot:clues", "F8", "shot:go-to-clue", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
+                 "shot:clues", "F8", "shot:go-to-clue", "F6", "shot:next-empty", "]", "shot:down", "\\", "shot:solution", "x", "Up", "Left",
                  "shot:moved", "Esc", "shot:save-prompt", "y"]
         report, saved = self.play_by_touch("taps", steps)
         if not report["ended"]:
@@ -342,7 +342,7 @@ class TouchTest(Test):
             const box = document.getElementById('question-box');
             return {box: rect(box), stage: rect(document.getElementById('stage')),
                     role: box.getAttribute('role'),
-                    label: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
+                    label: document.getElementById(box.querySelector('button').getAttribute('aria-describedby')).textContent,
                     answers: [...box.querySelectorAll('button')].map((e) => [e.textContent, ...rect(e)]),
                     focused: document.activeElement.id,
                     keys: [...document.querySelectorAll('#pad button')].map((e) => [e.disabled, +getComputedStyle(e).opacity]),
@@ -351,7 +351,7 @@ class TouchTest(Test):
         if not (stage[0] <= box[0] and stage[1] <= box[1] and box[2] <= stage[2] and box[3] <= stage[3]):
             raise Failure(f"dialog: the box {box} is not over the picture {stage}")
         if found["role"] != "dialog" or "Letters typed" not in found["label"]:
-            raise Failure(f"dialog: not a labelled dialog ({found['role']!r}, {found['label']!r})")
+            raise Failure(f"dialog: not a dialog whose answers tell the question ({found['role']!r}, {found['label']!r})")
         for label, left, top, right, bottom in found["answers"]:
             if bottom - top < 44:
                 raise Failure(f"dialog: the answer {label!r} is {bottom - top:.0f} px high")

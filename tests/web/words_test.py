@@ -20,8 +20,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, BrowserFailed  # noqa: E402
 from browser_test import US  # noqa: E402
 
-KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in (1, 2, 3, 4, 8, 9)}, "x": US["x"]}
-TOKENS = "x Right w F3 F4 F1 F2 + F8 ] / Down F4 q F9 Esc z F2 n".split()
+KEYS = {**US, **{f"F{n}": (f"F{n}", f"F{n}", 111 + n, 0) for n in range(1, 10)}, "x": US["x"],
+        **{d: (d, "Digit" + d, 48 + int(d), 0) for d in "0123456789"}}
+# The go-to keys too: F6 to the next empty word, F5 with a clue's number and A or D.
+TOKENS = "x Right w F3 F4 F1 F2 + F8 F6 F5 1 3 a F7 ] / Down F4 q F9 Esc z F2 n".split()
 SCREENS = {"x": "board", "/": "solution", "Esc": "Save question", "n": "farewell screen"}
 # How long the words may take to show: a guard against a hang, generous for a loaded machine.
 WORDS_TIMEOUT = 30.0

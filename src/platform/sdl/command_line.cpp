@@ -176,7 +176,9 @@ std::string Usage() {
          "Keys: the arrows move, A-Z type, Space erases, + and - page the clues,\n"
          "[ or ] switch Across and Down, \\ or / show the solution, Esc quits.\n"
          "With --speak: F1 tells where you are, F2 repeats, F3 reads the clues under\n"
-         "the cursor, F4 spells its words, F8 goes to the clue shown, F9 gives the keys.\n";
+         "the cursor, F4 spells its words, F5 then a clue's number and A or D goes to\n"
+         "that clue, F6 to the next word with an empty cell, F7 reads the texts beside\n"
+         "the grid, F8 goes to the clue shown, F9 gives the keys.\n";
 }
 
 }  // namespace crossword::sdl

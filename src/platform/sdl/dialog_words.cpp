@@ -1,12 +1,29 @@
 #include "platform/sdl/dialog_words.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace crossword::sdl {
 namespace {
 
 bool EndsSentence(const std::string& words) {
   return !words.empty() && (words.back() == '.' || words.back() == '?' || words.back() == '!' || words.back() == ':');
+}
+
+// A path on a line of its own as its file name alone: "/home/ann/ruzud7.sav" is "ruzud7.sav".
+std::string FileNames(const std::string& message) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    std::size_t end = message.find('\n', start);
+    if (end == std::string::npos) end = message.size();
+    const std::string_view line(message.data() + start, end - start);
+    const std::size_t slash = line.rfind('/');
+    out += line.starts_with('/') && slash + 1 < line.size() ? line.substr(slash + 1) : line;
+    if (end < message.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
 }
 
 // The dialog's lines as running speech. A line break before a capital letter, or a blank line,
@@ -35,14 +52,17 @@ std::string Spoken(const std::string& message) {
 
 }  // namespace
 
-std::string DialogWords(const DialogText& text, const std::string& keyWords, const std::string& repeatKey) {
+std::string DialogWords(const DialogText& text, const std::string& keyWords, const std::string& repeatKey,
+                        Paths paths) {
   std::string words = "Dialog: " + text.title;
   if (!EndsSentence(words)) words += '.';
-  words += " " + Spoken(text.message);
+  words += " " + Spoken(paths == Paths::kWhole ? text.message : FileNames(text.message));
   words += text.buttons.size() == 1 ? " Button: " : " Buttons: ";
   for (std::size_t i = 0; i < text.buttons.size(); ++i) words += (i == 0 ? "" : ", ") + text.buttons[i];
   words += ". " + keyWords;
-  if (!repeatKey.empty()) words += " " + repeatKey + " says this again.";
+  if (!repeatKey.empty()) {
+    words += " " + repeatKey + (paths == Paths::kWhole ? " says this again." : " says this again with the folders.");
+  }
   return words;
 }
 

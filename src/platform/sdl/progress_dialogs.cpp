@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "lifecycle/unsaved_letters.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/sdl/dialog_children.h"
 #include "platform/sdl/dialog_words.h"
 #include "platform/sdl/exit_signals.h"
+#include "platform/sdl/screen_reader.h"
 
 namespace crossword::sdl {
 namespace {
@@ -42,10 +44,17 @@ bool Ending() { return TerminateSignalArrived() || DialogDismissed(); }
 
 }  // namespace
 
-DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay) {
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay, const std::string& keptIn,
+                            bool again) {
+  // What Quit without saving does to the letters, as it will be.
+  const std::string quitting = keptIn.empty()
+                                   ? "Try again once that is mended, or quit and lose this game's letters."
+                                   : "Try again once that is mended. Quit without saving leaves this game's letters "
+                                     "in\n" +
+                                         FullPath(keptIn) + "\nand the next start offers them.";
   return {"Crossword: the game was not saved",
-          "The game could not be saved to\n" + FullPath(path) + "\nThe reason: " + ReasonWords(failure, inTheWay) +
-              ".\n\nTry again once that is mended, or quit and lose this game's letters.",
+          std::string(again ? "Tried again: still not saved.\n" : "") + "The game could not be saved to\n" +
+              FullPath(path) + "\nThe reason: " + ReasonWords(failure, inTheWay) + ".\n\n" + quitting,
           {"Try again", "Quit without saving"}};
 }
 
@@ -81,8 +90,9 @@ DialogText UnsavedLettersFoundDialog(const std::string& path, const std::string&
                                                  : "That file is damaged; it is kept as\n" + FullPath(damagedAside) +
                                                        "\nand its letters are restored as far as they can be read";
   return {"Crossword: restore the letters not saved?",
-          "Letters typed after the last save were kept when the game ended without asking.\n" + where +
-              "\n\nRestored, they are on the board as they were; the next Y saves them.",
+          "Letters typed after the last save were not saved when the game last ended; a copy kept them as "
+          "they were typed.\n" +
+              where + "\n\nRestored, they are on the board as they were; the next Y saves them.",
           {"Restore them", "Discard them"},
           // Neither answer may be a slip of the Esc key: one of them throws letters away.
           false,
@@ -135,14 +145,17 @@ DialogText ChangedUnderneathDialog(const ChangedFile& changed) {
           0};
 }
 
-void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter) {
+void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& presenter, bool readByScreenReader) {
   repeatKey_.Stop();
   if (speech_ == nullptr) return;
   const std::string key = DialogRepeatKey::KeyName();
-  const std::string words = DialogWords(text, presenter.KeyWords(text), key);
-  // A dialog is a question the player must answer.
-  speech_->Say(words, Urgency::kAssertive);
-  if (!key.empty()) repeatKey_.Start(text.title, [this, words] { speech_->Say(words, Urgency::kAssertive); });
+  // A dialog is a question the player must answer. Its files are named without their folders;
+  // the repeat key says them whole. A dialog the screen reader reads is not read over it by a
+  // second voice: only the repeat key says it.
+  if (!readByScreenReader) speech_->Say(DialogWords(text, presenter.KeyWords(text), key), Urgency::kAssertive);
+  if (key.empty()) return;
+  const std::string whole = DialogWords(text, presenter.KeyWords(text), key, Paths::kWhole);
+  repeatKey_.Start(text.title, [this, whole] { speech_->Say(whole, Urgency::kAssertive); });
 }
 
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
@@ -151,7 +164,8 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
   if (!DialogOpening(Ending)) return std::nullopt;
   DialogResult result;
   if (program_) {
-    Speak(text, *program_);
+    // A program's dialog is one a screen reader reads; SDL's box is not.
+    Speak(text, *program_, ScreenReaderRunning());
     result = program_->Present(text, kind);
     if (!result.shown && !Ending()) {
       std::fprintf(stderr, "crossword: %s cannot show the dialog; SDL's message box shows it and the next ones\n",
@@ -160,7 +174,7 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
     }
   }
   if (!result.shown && !Ending()) {
-    Speak(text, box_);
+    Speak(text, box_, false);
     result = box_.Present(text, kind);
   }
   repeatKey_.Stop();
@@ -174,7 +188,13 @@ std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_Mes
 
 // Without a button pressed the answer is the last button's, which writes nothing.
 SaveFailureAnswer ProgressDialogs::SaveFailed(const std::string& path, int failure) {
-  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path)), SDL_MESSAGEBOX_ERROR) == 0
+  // The recovery copy, brought up to date as the Save question came, holds the letters then.
+  const std::string copy = path + kRecoverySuffix;
+  std::error_code ec;
+  const bool kept = std::filesystem::is_regular_file(copy, ec);
+  const bool again = failedSaves_++ > 0;
+  return Show(SaveFailedDialog(path, failure, PosixFileSystem::KindOf(path), kept ? copy : "", again),
+              SDL_MESSAGEBOX_ERROR) == 0
              ? SaveFailureAnswer::kTryAgain
              : SaveFailureAnswer::kQuitWithoutSaving;
 }

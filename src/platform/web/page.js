@@ -16,7 +16,9 @@
   const loading = document.getElementById('loading');
 
   Module.crosswordClearMessage = function () { tell(''); };
-  function tell(text, problem) {
+  // `shownOnly`: a screen reader does not say it (the game's own words say as much).
+  function tell(text, problem, shownOnly) {
+    message.setAttribute('aria-live', shownOnly ? 'off' : 'polite');
     message.textContent = text;
     message.classList.toggle('problem', !!problem);
   }

@@ -99,7 +99,8 @@
   // 1 for Restore, 0 for Discard, -1 when the question was closed unanswered.
   Module.crosswordAskRestoreUnsaved = async function () {
     const chosen = await page.ask(
-        'Letters typed after the last save were kept when the game last ended without asking.', 'Restore', 'Discard');
+        'Letters typed after the last save were not saved when the game last ended; a copy kept them as they were ' +
+        'typed.', 'Restore', 'Discard');
     return chosen === null ? -1 : chosen ? 1 : 0;
   };
 })();

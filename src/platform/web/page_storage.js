@@ -144,7 +144,8 @@
       bytes = fromBase64(value);
     } catch (error) {
       HEAP32[statusPointer >> 2] = 2;
-      tell('The stored game is damaged and was not read; it is kept until the next save.', true);
+      tell('The stored game is damaged and was not read; it is kept as it is, and a save here does not ' +
+           'replace it (Import does).', true);
       return 0;
     }
     const pointer = _malloc(Math.max(bytes.length, 1));
@@ -171,32 +172,63 @@
     if (name !== kSaveName) return true;
     refused = null;
     tell('');
-    // Told once the game is on the disk, where a crash of the browser does not reach it.
+    // Told once the game is on the disk, where a crash of the browser does not reach it; shown,
+    // not said, when it is: the game's own words say "Saved." already.
     onDisk.then((kept) => {
       tell(kept === false ? 'Game saved in this browser, but it could not yet be made safe from a crash of the ' +
-                            'browser.' : 'Game saved in this browser.', kept === false);
+                            'browser.' : 'Game saved in this browser.', kept === false, kept !== false);
     });
     if (served) keepFromEviction();
     return true;
   };
 
   // --- The stored game kept from eviction. ----------------------------------------------
-  // Asked for at a save, when there is a game to keep. Where the browser refuses, a note says
-  // so once, as information: dismissible, and never again once shown.
+  // Asked for at a save, when there is a game to keep, where the browser decides by itself.
+  // Firefox asks the player instead, with a prompt over the page: there the page never asks in
+  // the middle of a game, and the note offers Keep, a control the player chooses. Where the
+  // browser refuses, the note says so once, as information: dismissible, never again once
+  // shown.
   const kNoteShown = 'crossword.storage-note-shown';
   const note = document.getElementById('note');
+  const noteText = document.getElementById('note-text');
+  const keep = document.getElementById('note-keep');
+  const promptsThePlayer = /\bFirefox\//.test(navigator.userAgent);
   let persistAsked = false;
+  function showNote(text, offerKeep) {
+    if (window.localStorage.getItem(kNoteShown) !== null) return;
+    window.localStorage.setItem(kNoteShown, '1');
+    noteText.textContent = text;
+    keep.hidden = !offerKeep;
+    note.hidden = false;
+  }
+  const kMayClear = 'This browser may clear stored games when space runs short; Export keeps a copy.';
+  // Whether the browser keeps the storage without asking anybody now.
+  function grantedAlready() {
+    if (!navigator.permissions || !navigator.permissions.query) return Promise.resolve(false);
+    return navigator.permissions.query({name: 'persistent-storage'}).then((s) => s.state === 'granted', () => false);
+  }
   function keepFromEviction() {
     if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
     persistAsked = true;
-    navigator.storage.persisted().then((persisted) => persisted || navigator.storage.persist()).then((granted) => {
-      if (granted || window.localStorage.getItem(kNoteShown) !== null) return;
-      window.localStorage.setItem(kNoteShown, '1');
-      document.getElementById('note-text').textContent =
-          'This browser may clear stored games when space runs short; Export keeps a copy.';
-      note.hidden = false;
+    navigator.storage.persisted().then(async (persisted) => {
+      if (persisted) return;
+      if (promptsThePlayer && !await grantedAlready()) {
+        showNote(kMayClear + ' Keep asks the browser to keep them.', true);
+        return;
+      }
+      if (!await navigator.storage.persist()) showNote(kMayClear, false);
     }).catch(() => {});
   }
+  keep.addEventListener('click', () => {
+    navigator.storage.persist().then((granted) => {
+      keep.hidden = true;
+      if (granted) {
+        note.hidden = true;
+      } else {
+        noteText.textContent = kMayClear;
+      }
+    }).catch(() => {});
+  });
   document.getElementById('note-close').addEventListener('click', () => {
     note.hidden = true;
     canvas.focus();

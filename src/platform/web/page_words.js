@@ -18,6 +18,12 @@
     }
   };
 
+  // A dialog of the browser (the leave-page warning) gives the focus back to the page, not
+  // always to an element of it: then the picture takes it.
+  window.addEventListener('focus', () => {
+    if (!document.activeElement || document.activeElement === document.body) canvas.focus();
+  });
+
   // Keys pressed while a button beside the picture has the focus (Tab took it there) are the
   // button's, never the game's; Escape gives the focus back to the picture.
   window.addEventListener('keydown', (event) => {

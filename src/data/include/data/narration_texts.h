@@ -27,7 +27,9 @@ inline constexpr std::string_view kHelpHint = "F1 tells where you are, F9 gives 
 inline constexpr std::string_view kWindowFarewellClosing = "Press a key to close.";
 inline constexpr std::string_view kPageFarewellClosing = "Press a key to play again.";
 inline constexpr std::string_view kEmpty = "empty";
+inline constexpr std::string_view kEmptyAtStart = "Empty";
 inline constexpr std::string_view kBlank = "blank";
+inline constexpr std::string_view kBlanks = "blanks";  // after a count: "two blanks"
 inline constexpr std::string_view kBlack = "black";
 inline constexpr std::string_view kErased = "Erased.";
 inline constexpr std::string_view kAlreadyEmpty = "Already empty.";
@@ -41,14 +43,21 @@ inline constexpr std::string_view kSaved = "Saved.";
 inline constexpr std::string_view kContinued = "Saved game continued,";
 inline constexpr std::string_view kRestored = "Letters restored,";
 inline constexpr std::string_view kRenewed = "Board cleared.";
-inline constexpr std::string_view kGoToClueOnBoard = "F8 goes to the shown clue on the board only.";
+inline constexpr std::string_view kNotSaved = "Not saved.";
+inline constexpr std::string_view kKeptOldFile = "The old file is kept as it was.";
+inline constexpr std::string_view kLettersKept = "Not saved; the letters are kept for the next start.";
+inline constexpr std::string_view kLettersLost = "Not saved; the letters are lost.";
+inline constexpr std::string_view kDiscarded = "Letters discarded.";
+inline constexpr std::string_view kMovesOnBoard = "F5, F6 and F8 go to a word on the board only.";
+inline constexpr std::string_view kClueNumberAsked = "Go to a clue: its number, then A or D.";
+inline constexpr std::string_view kNoEmptyWord = "Every letter cell is filled.";
 
 inline constexpr std::string_view kGameKeys =
-    "Keys: the arrow keys move the cursor; type a letter to enter it, Space erases it; the cursor "
-    "stays on its cell. Plus or minus shows the next or previous clue; left or right bracket toggles "
-    "Across and Down; slash or backslash shows the solution; Esc quits.";
+    "Keys: arrows move, letters fill, Space erases, plus or minus pages clues, a bracket turns Across or "
+    "Down, slash shows the solution, Esc quits.";
 inline constexpr std::string_view kSpeechKeys =
-    "Speech keys: F1 tells where you are, F2 repeats, F3 reads the clues under the cursor, F4 spells "
-    "the words under the cursor, F8 goes to the first letter of the clue shown, F9 gives the keys.";
+    "Speech keys: F1 where you are, F2 again, F3 clues, F4 letters, F5 a clue by number, F6 next empty "
+    "word, F7 beside the grid, F8 the clue shown, F9 keys.";
+inline constexpr std::string_view kBesideTheGridOnBoard = "F7 reads the texts beside the grid on the board only.";
 
 }  // namespace crossword::data

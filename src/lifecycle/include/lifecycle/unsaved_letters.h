@@ -32,6 +32,8 @@ class UnsavedLetters {
 
   // Whether the board's letters differ from those play began with or last saved.
   bool HasUnsavedLetters(const Game& game) const;
+  // Whether the copy this run wrote holds the board's letters as they are now.
+  bool LettersKept(const Game& game) const;
   // Whether there are unsaved letters that the copy does not hold yet, with the cursor where it
   // is now.
   bool RecoveryCopyDue(const Game& game) const;

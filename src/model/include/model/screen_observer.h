@@ -18,11 +18,16 @@ enum class Screen : std::uint8_t {
 
 // What the game did that no key of the board stands for.
 enum class GameEvent : std::uint8_t {
-  kSaved,       // the Save question's Y saved the game
-  kContinued,   // the saved game was continued
-  kRenewed,     // the saved game was renewed: the board is cleared
-  kRestored,    // the letters not saved came back onto the board
-  kKeyIgnored,  // a wait for an answer passed over a key that does not answer it
+  kSaved,        // the Save question's Y saved the game
+  kContinued,    // the saved game was continued
+  kRenewed,      // the saved game was renewed: the board is cleared
+  kRestored,     // the letters not saved came back onto the board
+  kKeyIgnored,   // a wait for an answer passed over a key that does not answer it
+  kNotSaved,     // the Save question's N: the game ends without saving
+  kKeptOldFile,  // the saved game that could not be read is kept, and this game not saved
+  kLettersKept,  // a save given up: the letters not saved are in the recovery copy
+  kLettersLost,  // a save given up: no copy holds the letters not saved
+  kDiscarded,    // the letters kept from an earlier run were thrown away
 };
 
 class ScreenObserver {

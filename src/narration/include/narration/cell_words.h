@@ -32,6 +32,11 @@ struct CellWords {
 
 // The words of letter cell `cell` (1-125).
 const CellWords& WordsOfCell(int cell);
+// The ClueIndex of the word of letter cell `cell` in `direction`, 0 for none.
+inline int WordsAlong(int cell, Direction direction) {
+  const CellWords& words = WordsOfCell(cell);
+  return direction == Direction::kAcross ? words.acrossClue : words.downClue;
+}
 // The word of ClueIndex `clueIndex` (1-29) in `direction`.
 const Word& WordOfClue(Direction direction, int clueIndex);
 

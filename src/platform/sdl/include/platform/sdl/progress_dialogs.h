@@ -25,7 +25,10 @@
 namespace crossword::sdl {
 
 // `inTheWay` is what stands at the path in place of a plain file, as far as it is known.
-DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
+// `keptIn` is the recovery copy that holds the letters when the player quits, empty when none
+// does; `again` says that the dialog comes after a Try again that failed too.
+DialogText SaveFailedDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown,
+                            const std::string& keptIn = "", bool again = false);
 DialogText UnreadableDialog(const std::string& path, int failure, FileKind inTheWay = FileKind::kUnknown);
 DialogText ReplaceUnreadableDialog(const std::string& path);
 // No lock can be had on the progress file, for `reason`: a second start is not kept out.
@@ -77,14 +80,17 @@ class ProgressDialogs : public ProgressQuestions {
   // Restore or Discard, from the button pressed.
   static UnsavedLettersAnswer Answer(std::optional<std::size_t> pressed);
 
-  // Says the dialog as `presenter` shows it, and watches for the repeat key while it is up.
-  void Speak(const DialogText& text, const DialogPresenter& presenter);
+  // Says the dialog as `presenter` shows it, unless a screen reader reads it, and watches for
+  // the repeat key while it is up.
+  void Speak(const DialogText& text, const DialogPresenter& presenter, bool readByScreenReader);
 
   std::function<void()> showPicture_;
   SdlMessageBox box_;
   std::unique_ptr<DialogPresenter> program_;
   MessageSink* speech_ = nullptr;
   DialogRepeatKey repeatKey_;
+  // Failed saves this run: each after the first follows a Try again.
+  int failedSaves_ = 0;
 };
 
 }  // namespace crossword::sdl
