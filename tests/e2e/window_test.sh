@@ -161,6 +161,9 @@ run_scenario() {
       expose)
         xdotool windowunmap --sync "$window"
         xdotool windowmap --sync "$window"
+        # The unmap took the keyboard's focus away, and without a window manager nothing gives
+        # it back (SDL 3 drops keys for a window without it).
+        xdotool windowfocus --sync "$window"
         continue
         ;;
     esac

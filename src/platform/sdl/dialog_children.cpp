@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/dialog_guard.h"
+
 namespace crossword::sdl {
 namespace {
 
@@ -67,18 +69,36 @@ std::vector<pid_t> ParseChildren(std::string_view text) {
   return pids;
 }
 
+namespace {
+
+// Ends the open dialog's processes when the game is killed outright.
+DialogGuard& Guard() {
+  static DialogGuard dialogGuard;
+  return dialogGuard;
+}
+
+}  // namespace
+
 bool DialogOpening(bool (*ending)()) {
-  const std::lock_guard lock(guard);
-  if (ending()) return false;
-  shower = gettid();
-  earlier = ChildrenOf(shower);
-  open = true;
+  std::vector<pid_t> before;
+  {
+    const std::lock_guard lock(guard);
+    if (ending()) return false;
+    shower = gettid();
+    earlier = ChildrenOf(shower);
+    open = true;
+    before = earlier;
+  }
+  Guard().Start(gettid(), before);
   return true;
 }
 
 void DialogClosed() {
-  const std::lock_guard lock(guard);
-  open = false;
+  {
+    const std::lock_guard lock(guard);
+    open = false;
+  }
+  Guard().Stop();
 }
 
 void EndOpenDialog() {

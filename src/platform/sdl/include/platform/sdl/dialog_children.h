@@ -1,7 +1,8 @@
 // The processes that show the window's dialogs, and their end when SIGTERM or SIGHUP arrives.
 // SDL shows a message box in a process of its own (on X11 a fork of this program, on Wayland a
 // helper program) and waits for it; ending that process ends the wait, so that the game can
-// end its run at once, as it does everywhere else.
+// end its run at once, as it does everywhere else. While a dialog is open a guard process
+// (dialog_guard.h) ends its processes if the game is killed outright.
 #pragma once
 
 #include <sys/types.h>
