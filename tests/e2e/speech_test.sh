@@ -182,8 +182,11 @@ second_start
 await_said "Dialog: Crossword: the game is already open. The game is already open in another window"
 spoken | grep -F "Dialog: Crossword: the game is already open." | grep -qF "Button: OK. Enter or Escape: OK." ||
   fail "second start: the dialog's button and key were not said: $(spoken | tail -n 1)"
-box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Crossword: the game is already open".*/\1/p' | head -n1)
-[ -n "$box" ] || fail "second start: no dialog window"
+# The words come before the box: SDL 3 shows it through zenity, which takes a moment to start.
+open_box() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Crossword: the game is already open".*/\1/p' | head -n1; }
+box_shown() { [ -n "$(open_box)" ]; }
+poll_until "$MESSAGE_TIMEOUT" box_shown || fail "second start: no dialog window"
+box=$(open_box)
 xdotool mousemove --window "$box" 20 20
 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
