@@ -33,6 +33,7 @@ fail() {
   exit 1
 }
 git rev-parse --git-dir >/dev/null 2>&1 || fail "not a git checkout"
+command -v xz >/dev/null || fail "xz is missing (Debian's xz-utils)"
 readonly UPSTREAM=(. ':(exclude)debian')
 
 release=$(sed -nE 's/^## ([0-9][0-9.]*) — ([0-9]{4}-[0-9]{2}-[0-9]{2})$/\1 \2/p' CHANGELOG.md | head -1)
