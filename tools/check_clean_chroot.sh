@@ -12,7 +12,8 @@
 # SUITE is bookworm (Debian 12), trixie (Debian 13) or sid (unstable, where an upload goes). A
 # mirror's copy of unstable may be older than its Release file's Valid-Until allows: for sid an
 # expired Release file is accepted. The chroot is BUILD_DIR/SUITE-ARCH.tar.zst, made anew on
-# each run; the source package and sbuild's and autopkgtest's results and logs are in BUILD_DIR.
+# each run, and so is the tests' BUILD_DIR/SUITE-testbed-ARCH.tar.zst; the source package and
+# sbuild's and autopkgtest's results and logs are in BUILD_DIR.
 # Unshare mode needs a range of subordinate user and group ids for the user who runs it: when
 # /etc/subuid or /etc/subgid has none, the script says which line it needs and stops with status
 # 1, and with --add-subids it adds USER:100000:65536 itself (as root, or through sudo). Installs
@@ -89,12 +90,20 @@ status=0
 echo "check_clean_chroot: sbuild built $(cd "$build" && ls davenfold-crossword_*.deb) on $suite in $((SECONDS - start)) s"
 grep -E '^[0-9]+% tests passed' "$build/sbuild.log" || fail "no test results in the chroot's build log"
 
-# debian/tests against the built packages, in a fresh copy of the chroot.
-changes=$(ls "$build"/davenfold-crossword_*_"$(dpkg --print-architecture)".changes)
+# debian/tests of the source package against the packages sbuild built, in a fresh copy of the
+# chroot. The source package is named, and the tests run from the build folder: given only
+# sbuild's binary .changes, autopkgtest would take the current folder for the source tree.
+# The testbed is a chroot of its own, with apt's package lists kept (the tests' dependencies are
+# installed there) and apt-utils, whose apt-ftparchive autopkgtest uses for the built packages.
 start=$SECONDS
+testbed="$build/$suite-testbed-$(dpkg --print-architecture).tar.zst"
+rm -f "$testbed"
+mmdebstrap --quiet --variant=apt --mode=unshare --include=apt-utils --skip=cleanup/apt/lists "${apt_options[@]}" \
+  "$suite" "$testbed" "$mirror" || fail "mmdebstrap could not make the $suite testbed"
 status=0
-autopkgtest --output-dir="$build/autopkgtest" "$changes" -- unshare --release "$suite" --tarball "$tarball" \
-  >"$build/autopkgtest.log" 2>&1 || status=$?
+rm -rf "$build/autopkgtest"
+(cd "$build" && autopkgtest --output-dir="$build/autopkgtest" "$dsc" "$build"/davenfold-crossword_*.deb \
+  -- unshare --release "$suite" --tarball "$testbed") >"$build/autopkgtest.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest failed on $suite (status $status): $(tail -40 "$build/autopkgtest.log")"
 echo "check_clean_chroot: autopkgtest on $suite in $((SECONDS - start)) s:"
 sed -n '/^@@@@* summary/,$p' "$build/autopkgtest.log" | tail -n +2

@@ -103,7 +103,7 @@ else
 fi
 read -r upstream_version _ < <(packaging/make_orig.sh --version) ||
   fail "packaging/make_orig.sh cannot name the upstream tarball's version"
-pass "the versions: $release in CHANGELOG.md, CMakeLists.txt and debian/changelog ($debian_version); upstream tarball $upstream_version"
+pass "the versions: $release in CHANGELOG.md and CMakeLists.txt, debian/changelog $debian_version for $distribution; upstream tarball $upstream_version"
 
 # docs/packaging.md names debian/control's Build-Depends, each in backticks, in its order.
 control_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | sed '$d' | sed 's/^Build-Depends://' |

@@ -15,17 +15,21 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/dialog_close.h"
 #include "platform/sdl/dialog_guard.h"
 
 namespace crossword::sdl {
 namespace {
 
 constexpr std::chrono::milliseconds kLookInterval{4};
+// How often the open dialog's window is asked to close, each time over a new connection.
+constexpr int kLooksBetweenCloses = 25;
 
 std::mutex guard;
 bool open = false;
 pid_t shower = 0;            // the thread showing the dialog
 std::vector<pid_t> earlier;  // its children before the dialog
+std::string title;           // the dialog's window title
 
 // The children that `thread` started, from the kernel's list; empty where it has none.
 std::vector<pid_t> ChildrenOf(pid_t thread) {
@@ -79,13 +83,14 @@ DialogGuard& Guard() {
 
 }  // namespace
 
-bool DialogOpening(bool (*ending)()) {
+bool DialogOpening(bool (*ending)(), const std::string& windowTitle) {
   std::vector<pid_t> before;
   {
     const std::lock_guard lock(guard);
     if (ending()) return false;
     shower = gettid();
     earlier = ChildrenOf(shower);
+    title = windowTitle;
     open = true;
     before = earlier;
   }
@@ -102,7 +107,8 @@ void DialogClosed() {
 }
 
 void EndOpenDialog() {
-  for (;;) {
+  for (int look = 0;; ++look) {
+    std::string closing;
     {
       const std::lock_guard lock(guard);
       if (!open) return;
@@ -110,7 +116,11 @@ void EndOpenDialog() {
         // A fork of this program blocks SIGTERM, as this one does: only SIGKILL ends it.
         if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) kill(child, SIGKILL);
       }
+      // A box in this very process (SDL 3's own, once the zenity it started is gone) ends
+      // only when its window is closed.
+      if (look % kLooksBetweenCloses == kLooksBetweenCloses - 1) closing = title;
     }
+    if (!closing.empty()) AskWindowToClose(closing);
     std::this_thread::sleep_for(kLookInterval);
   }
 }

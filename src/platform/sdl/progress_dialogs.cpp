@@ -117,7 +117,7 @@ void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& prese
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
   if (TerminateSignalArrived()) return std::nullopt;
   if (showPicture_) showPicture_();
-  if (!DialogOpening(TerminateSignalArrived)) return std::nullopt;
+  if (!DialogOpening(TerminateSignalArrived, text.title)) return std::nullopt;
   DialogResult result;
   if (program_) {
     Speak(text, *program_);

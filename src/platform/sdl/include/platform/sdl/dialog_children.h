@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace crossword::sdl {
 // dialog open unless `ending` says that the run is ending, and then returns false: the check
 // and the mark are made under the lock EndOpenDialog takes, so that a signal either finds the
 // dialog open or keeps it from opening.
-bool DialogOpening(bool (*ending)());
+// `windowTitle` is the dialog window's title, by which a box that is no process of its own is
+// asked to close.
+bool DialogOpening(bool (*ending)(), const std::string& windowTitle = {});
 void DialogClosed();
 
 // On the signal thread, once the run is marked as ending: kills the processes started for the
