@@ -216,9 +216,11 @@ export DBUS_SESSION_BUS_ADDRESS
 atspi_pid=$!
 title="Crossword: the game was not saved"
 # What a screen reader gets of zenity's dialog: its name, its text, its buttons and the focus.
+# GTK 4's zenity (Debian 13 on) shows the title in the window's header bar too, a label a
+# screen reader gives as the window's title: left out.
 accessible_dialog() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py" zenity 2>/dev/null |
-    sed 's/^ *//' | grep -E '^(dialog|label|push button): ' || true
+    sed 's/^ *//' | grep -E '^(dialog|label|push button): ' | grep -vxF "label: $title" || true
 }
 read_as_expected() { [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$1")" ]; }
 expected_accessible_dialog() {

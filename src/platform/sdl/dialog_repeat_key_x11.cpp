@@ -37,10 +37,15 @@ std::vector<xcb_keycode_t> KeyCodesOf(xcb_connection_t* connection, xcb_keysym_t
 }
 
 // Asks for the key presses on `dialog` and on its children: GTK gives the focus to a child
-// window of its own.
-void ListenTo(xcb_connection_t* connection, xcb_window_t dialog) {
+// window of its own. The key `codes` are grabbed there as well: GTK 4 (and GTK 3 without
+// GDK_CORE_DEVICE_EVENTS, as SDL 3 starts zenity) takes its keys through XInput 2, and the X
+// server then hands no key to a client that asked for the core events, but a grab comes first.
+void ListenTo(xcb_connection_t* connection, xcb_window_t dialog, const std::vector<xcb_keycode_t>& codes) {
   const std::uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, dialog, XCB_CW_EVENT_MASK, &mask);
+  for (const xcb_keycode_t code : codes) {
+    xcb_grab_key(connection, 1, dialog, XCB_MOD_MASK_ANY, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+  }
   const XcbReply<xcb_query_tree_reply_t> tree =
       OwnReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, dialog), nullptr));
   if (tree) {
@@ -64,7 +69,7 @@ void Watch(const std::string& title, const std::function<void()>& repeat, const 
   while (!stop.load() && xcb_connection_has_error(connection) == 0) {
     if (dialog == XCB_WINDOW_NONE) {
       dialog = FindTitledWindow(connection, title);
-      if (dialog != XCB_WINDOW_NONE) ListenTo(connection, dialog);
+      if (dialog != XCB_WINDOW_NONE) ListenTo(connection, dialog, codes);
     }
     pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
     poll(&readable, 1, kLookMilliseconds);
