@@ -106,4 +106,4 @@ rm -rf "$build/autopkgtest"
   -- unshare --release "$suite" --tarball "$testbed") >"$build/autopkgtest.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest failed on $suite (status $status): $(tail -40 "$build/autopkgtest.log")"
 echo "check_clean_chroot: autopkgtest on $suite in $((SECONDS - start)) s:"
-sed -n '/^@@@@* summary/,$p' "$build/autopkgtest.log" | tail -n +2
+sed -n '/@@@@* summary$/,$p' "$build/autopkgtest.log" | tail -n +2

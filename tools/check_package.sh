@@ -118,7 +118,7 @@ pass "docs/packaging.md names debian/control's Build-Depends"
 packaging/build_deb.sh "$build" >"$work/build.log" 2>&1 || fail "packaging/build_deb.sh failed: $(tail -20 "$work/build.log")"
 changes=$(tail -1 "$work/build.log")
 [ -f "$changes" ] || fail "packaging/build_deb.sh made no .changes: $(tail -20 "$work/build.log")"
-built=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{32\} [0-9]* [a-z]* [a-z]* \(${PACKAGE}_[^ ]*\.deb\)$/\1/p' "$changes")
+built=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{32\} [0-9]* [a-z]* [a-z]* \('"$PACKAGE"'_[^ ]*\.deb\)$/\1/p' "$changes")
 [ -f "$built" ] || fail "the .changes names no $PACKAGE .deb: $(cat "$changes")"
 
 # A folder that apt's unprivileged download user may read.
@@ -157,8 +157,15 @@ pass "the package's fields and files"
 
 # lintian on the .changes, so the source package, the package and its debugging symbols: no
 # error or warning; of the info and pedantic tags only the accepted ones.
+# Debian 12's lintian predates the package's Standards-Version and its watch file's version 5,
+# both those of unstable, where an upload goes: it warns of them, which unstable's does not.
+suppressed=()
+if dpkg --compare-versions "$(lintian --version | sed 's/^Lintian v//')" lt 2.120; then
+  suppressed=(--suppress-tags newer-standards-version,missing-debian-watch-file-standard)
+fi
 status=0
-lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --fail-on error,warning "${suppressed[@]}" "$changes" >"$work/lintian.log" 2>&1 ||
+  status=$?
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings: $(cat "$work/lintian.log")"
 printf '%s\n' "${ACCEPTED_TAGS[@]}" >"$work/accepted-tags"
 # "I: crossword source: TAG ..." or "I: crossword: TAG ...".
