@@ -22,7 +22,10 @@ if ! configured; then
   echo "Configuring the build in build/"
   cmake -S . -B build "${options[@]/#/-D}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 fi
-echo "Building the game in build/ (the first build may take a few minutes)"
-cmake --build build -j"$(nproc)" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+# The build's own lines go to the log; the first one that builds something says so here, so an
+# up-to-date build starts the game without a word.
+cmake --build build -j"$(nproc)" 2>&1 | tee "$log" |
+  awk '/Building|Linking|Generating/ && !said { print "Building the game in build/ (the first build may take a few minutes)"; said = 1; fflush() }' ||
+  { cat "$log" >&2; exit 1; }
 echo "Starting the game"
 exec ./build/src/platform/sdl/crossword "$@"

@@ -6,13 +6,13 @@
 #
 #   packaging/build_deb.sh [BUILD_DIR] [DPKG_BUILDPACKAGE_OPTION...]     (default: build-deb)
 #
-# The source tree is BUILD_DIR/crossword-VERSION, unpacked from the tarball; the tarball, the
-# packages, the .buildinfo and the .changes land in BUILD_DIR. When the upstream files are a
-# snapshot after the last release (make_orig.sh names it VERSION+gitDATE.COMMIT), the source
-# tree's debian/changelog gets an entry of that version with revision 1, dated at that commit,
-# so that the package says what it holds. Builds with as many jobs as processors, or
-# CROSSWORD_JOBS. Needs dpkg-dev, debhelper and the Build-Depends of debian/control
-# (dpkg-checkbuilddeps names what is missing). Prints the path of the .changes on the last line.
+# The source tree is BUILD_DIR/davenfold-crossword-VERSION, unpacked from the tarball; the
+# tarball, the packages, the .buildinfo and the .changes land in BUILD_DIR. At a snapshot after
+# the last release (make_orig.sh names it VERSION+gitDATE.COMMIT) the source tree's
+# debian/changelog is the snapshot's one entry (packaging/snapshot_changelog.sh), so that the
+# package says what it holds. Builds with as many jobs as processors, or CROSSWORD_JOBS. Needs
+# dpkg-dev, debhelper and the Build-Depends of debian/control (dpkg-checkbuilddeps names what is
+# missing). Prints the path of the .changes on the last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-deb}
@@ -24,36 +24,17 @@ git rev-parse --git-dir >/dev/null 2>&1 || {
 }
 mkdir -p "$build"
 build=$(cd "$build" && pwd -P)
-read -r upstream_version snapshot_date < <(packaging/make_orig.sh --version)
-source_dir="$build/crossword-$upstream_version"
-rm -rf "$build"/crossword-* "$build"/crossword_* "$build"/crossword-dbgsym_*
+read -r upstream_version _ < <(packaging/make_orig.sh --version)
+name=$(sed -n 's/^Source: //p' debian/control)
+source_dir="$build/$name-$upstream_version"
+rm -rf "${build:?}/$name"-* "${build:?}/${name}"_*
 tarball=$(packaging/make_orig.sh "$build" | tail -1)
 tar -xJf "$tarball" -C "$build"
 git ls-files -z -- debian | tar --null -T - -cf - | tar -xf - -C "$source_dir"
-
-debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
-if [ "${debian_version%-*}" != "$upstream_version" ]; then
-  [[ "$upstream_version" = "${debian_version%-*}+git"* ]] || {
-    echo "build_deb: debian/changelog's newest upstream version is ${debian_version%-*}, CHANGELOG.md's newest release $upstream_version" >&2
-    exit 1
-  }
-  # A snapshot: an entry of its own above the last release's.
-  maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
-  {
-    echo "crossword ($upstream_version-1) unstable; urgency=medium"
-    echo
-    echo "  * Snapshot of the changes after ${debian_version%-*}, as CHANGELOG.md's"
-    echo "    \"Unreleased\" section lists them."
-    echo
-    echo " -- $maintainer  $(LC_ALL=C date -u -R -d "@$snapshot_date")"
-    echo
-    cat debian/changelog
-  } >"$source_dir/debian/changelog"
-fi
-version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+version=$(packaging/snapshot_changelog.sh "$source_dir/debian/changelog" | tail -1)
 
 jobs=${CROSSWORD_JOBS:-$(nproc)}
 (cd "$source_dir" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc "$@") >&2
-changes=("$build/crossword_${version}_"*.changes)
+changes=("$build/${name}_${version}_"*.changes)
 [ -f "${changes[0]}" ] || { echo "build_deb: dpkg-buildpackage made no .changes" >&2; exit 1; }
 echo "${changes[0]}"

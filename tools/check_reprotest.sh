@@ -21,11 +21,11 @@ readonly VARIATIONS=-all,+build_path,+time,+umask,+locales,+environment
 packaging/build_deb.sh "$build" -S -d >/dev/null
 mkdir -p "$build"
 build=$(cd "$build" && pwd -P)
-dsc=$(ls "$build"/crossword_*.dsc)
+dsc=$(ls "$build"/davenfold-crossword_*.dsc)
 rm -rf "$build/unpacked" "$build/results"
 mkdir "$build/unpacked"
-dpkg-source --no-check -x "$dsc" "$build/unpacked/crossword" >/dev/null
+dpkg-source --no-check -x "$dsc" "$build/unpacked/davenfold-crossword" >/dev/null
 jobs=${CROSSWORD_JOBS:-$(nproc)}
 reprotest --variations="$VARIATIONS" --store-dir="$build/results" \
   -c "DEB_BUILD_OPTIONS='nocheck parallel=$jobs' dpkg-buildpackage --no-sign -b" \
-  "$build/unpacked/crossword" '../*.deb' -- null
+  "$build/unpacked/davenfold-crossword" '../*.deb' -- null

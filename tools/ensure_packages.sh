@@ -71,15 +71,18 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make pkg-config libpng-dev libsdl2-dev libspeechd-dev libxcb1-dev)
 # The printed page of --export FILE.pdf is drawn by cairo, with fontconfig's fonts.
 BUILD_PACKAGES+=(libcairo2-dev libfontconfig-dev)
+# Whether a screen reader runs, asked of the accessibility bus through GIO.
+BUILD_PACKAGES+=(libglib2.0-dev)
 
 # What the tests and benchmarks add (./test.sh): the test and benchmark libraries, and for the
 # end-to-end test of the window an X server without a screen, key presses, screenshots and
 # picture comparison, window and keyboard queries, and a window manager for the close button
 # and the dialogs; speech-dispatcher, run privately, for the window's speech; zenity, whose
 # dialogs the window uses where it is installed, and a private session bus with the
-# accessibility bus and Python's AT-SPI bindings, to read those dialogs as a screen reader does.
+# accessibility bus and Python's AT-SPI bindings, to read those dialogs as a screen reader does;
+# xz for the upstream tarball's test.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
-  speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+  speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xz-utils)
 # The exported PDF's text and pages, read by poppler's pdftotext and pdfinfo.
 TEST_PACKAGES+=(poppler-utils)
 
@@ -87,10 +90,10 @@ TEST_PACKAGES+=(poppler-utils)
 # XDamage headers for tools/desktop_probe.c.
 FIGURE_PACKAGES=(gcc libxtst-dev libxdamage-dev libxext-dev libxfixes-dev)
 
-# What the release checks need: clang with its fuzzer and sanitizer runtimes, the formatter
-# and the linter; for the package, its build and check tools (tools/check_package.sh adds the
+# What the release checks need: clang with its fuzzer and sanitizer runtimes (libclang-rt-dev,
+# those of each release's default clang), the formatter and the linter; for the package, its build and check tools (tools/check_package.sh adds the
 # Build-Depends of debian/control that are missing).
-CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy shellcheck)
+CHECK_PACKAGES=(clang libclang-rt-dev clang-format clang-tidy shellcheck)
 PACKAGE_CHECK_PACKAGES=(dpkg-dev debhelper lintian devscripts autopkgtest appstream desktop-file-utils man-db groff-base binutils)
 # The clean chroot build (tools/check_clean_chroot.sh) and the reproducibility check by Debian's
 # own tool (tools/check_reprotest.sh).

@@ -13,19 +13,38 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def content_name(node):
+    """A button's name from what it holds, as a screen reader takes it where the button has
+    none of its own (GTK 4 names the label inside instead)."""
+    return " ".join(filter(None, (child.get_name() or content_name(child) for child in children(node))))
+
+
 def walk(node, depth):
     try:
         name, role = node.get_name(), node.get_role_name()
         focused = node.get_state_set().contains(Atspi.StateType.FOCUSED)
+        # AT-SPI names the role "button" from 2.50 on (Debian 13), "push button" before.
+        button = role in ("push button", "button")
+        if button:
+            role = "push button"
+        if button and not name:
+            name = content_name(node)
     except gi.repository.GLib.Error:
         return  # gone meanwhile
     if name:
         text = name.replace("\n", "\\n")
         print(f"{'  ' * depth}{role}: {text}{' (focused)' if focused else ''}")
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            walk(child, depth + 1)
+    if button:
+        return  # its content is its name
+    for child in children(node):
+        walk(child, depth + 1)
 
 
 def main():

@@ -156,8 +156,11 @@ second_start
 await_said "Dialog: Crossword: the game is already open. The game is already open in another window"
 spoken | grep -F "Dialog: Crossword: the game is already open." | grep -qF "Button: OK. Enter or Escape: OK." ||
   fail "second start: the dialog's button and key were not said: $(spoken | tail -n 1)"
-box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Crossword: the game is already open".*/\1/p' | head -n1)
-[ -n "$box" ] || fail "second start: no dialog window"
+# The words come before the box: SDL 3 shows it through zenity, which takes a moment to start.
+open_box() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Crossword: the game is already open".*/\1/p' | head -n1; }
+box_shown() { [ -n "$(open_box)" ]; }
+poll_until "$MESSAGE_TIMEOUT" box_shown || fail "second start: no dialog window"
+box=$(open_box)
 xdotool mousemove --window "$box" 20 20
 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
@@ -187,9 +190,11 @@ export DBUS_SESSION_BUS_ADDRESS
 atspi_pid=$!
 title="Crossword: the game was not saved"
 # What a screen reader gets of zenity's dialog: its name, its text, its buttons and the focus.
+# GTK 4's zenity (Debian 13 on) shows the title in the window's header bar too, a label a
+# screen reader gives as the window's title: left out.
 accessible_dialog() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py" zenity 2>/dev/null |
-    sed 's/^ *//' | grep -E '^(dialog|label|push button): ' || true
+    sed 's/^ *//' | grep -E '^(dialog|label|push button): ' | grep -vxF "label: $title" || true
 }
 read_as_expected() { [ "$(accessible_dialog)" = "$(expected_accessible_dialog "$1")" ]; }
 expected_accessible_dialog() {

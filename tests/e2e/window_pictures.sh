@@ -44,7 +44,21 @@ await_picture() { # await_picture NAME EXPECTED_PNG
     cp "$work/$name-diff.png" "$output/$name-diff.png" 2>/dev/null || true
     echo "pictures: $output/$name-window.png, $output/$name-replay.png, $output/$name-diff.png" >&2
   fi
+  compare "$work/$name-window.png" "$expected" "$work/$name-diff.png" >/dev/null 2>&1 || true
   fail "$name: the window differs from the replay in $_shot_differing pixels"
+}
+# How many pixels two pictures of the same size differ in, by their 8-bit RGB values; "all"
+# when their sizes differ. Counted here, as ImageMagick 6 and 7 print compare's metrics
+# differently (7 gives no count at all).
+differing_pixels() { # differing_pixels PNG PNG
+  local sizes
+  sizes=$(identify -format '%wx%h\n' "$1" "$2" | uniq | wc -l) || return 1
+  if [ "$sizes" -ne 1 ]; then
+    echo all
+    return 0
+  fi
+  { cmp -l <(convert "$1" -depth 8 rgb:-) <(convert "$2" -depth 8 rgb:-) || true; } |
+    awk 'BEGIN { last = -1 } { pixel = int(($1 - 1) / 3) } pixel != last { n++; last = pixel } END { print n + 0 }'
 }
 # One look for await_picture: whether the window's picture equals EXPECTED_PNG.
 window_shows() { # window_shows NAME EXPECTED_PNG
@@ -53,7 +67,7 @@ window_shows() { # window_shows NAME EXPECTED_PNG
   window_shot "$window" "$current" || return 1
   convert -size "$_shot_geometry" -depth 8 "rgb:$current" -crop "$_shot_area" +repage -filter point \
     -resize "${_shot_size}!" "$work/$name-window.png" || return 1
-  _shot_differing=$(compare -metric AE "$work/$name-window.png" "$expected" "$work/$name-diff.png" 2>&1 >/dev/null || true)
+  _shot_differing=$(differing_pixels "$work/$name-window.png" "$expected") || return 1
   [ "$_shot_differing" = "0" ]
 }
 

@@ -154,6 +154,9 @@ run_scenario() {
       expose)
         xdotool windowunmap --sync "$window"
         xdotool windowmap --sync "$window"
+        # The unmap took the keyboard's focus away, and without a window manager nothing gives
+        # it back (SDL 3 drops keys for a window without it).
+        xdotool windowfocus --sync "$window"
         continue
         ;;
     esac
@@ -299,10 +302,15 @@ start_game() {
   await_game_window
 }
 
-# Waits for the game's window once it is on its way, and gives it the keyboard.
+# Waits for the game's window once it is on its way, and gives it the keyboard. xdotool's
+# search ends at the first window that goes while it looks (a dialog just answered), so it is
+# asked again until the window is there.
+game_window_shown() {
+  window=$(xdotool search --onlyvisible --name '^DAVENFOLD Crossword$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
 await_game_window() {
-  window=$(timeout "$PICTURE_TIMEOUT" xdotool search --sync --onlyvisible --name '^DAVENFOLD Crossword$' | head -n1) ||
-    fail "no window appeared"
+  poll_until "$PICTURE_TIMEOUT" game_window_shown || fail "no window appeared"
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,64 @@ TEST(SdlDialogChildrenTest, AForkedChildDiesWithAGameKilledHard) {
     EXPECT_EQ(Ended(dialog), childrenDie) << (childrenDie ? "with" : "without") << " the fork handler";
     if (!Ended(dialog)) kill(dialog, SIGKILL);
   }
+}
+
+// A stand-in for the game with a dialog whose process a library started without a fork of
+// the game, as SDL 3 starts zenity (posix_spawn runs no fork handler): `guarded` says whether
+// the dialog was marked open, which starts the guard.
+pid_t StartGameWithSpawnedDialog(int pipeEnd, bool guarded) {
+  const pid_t game = fork();
+  if (game == 0) {
+    ChildrenDieWithProcess();
+    if (guarded && !DialogOpening(NotEnding)) _exit(1);
+    pid_t dialog = 0;
+    char sleep[] = "sleep";
+    char seconds[] = "5";
+    char* arguments[] = {sleep, seconds, nullptr};
+    if (posix_spawnp(&dialog, "sleep", nullptr, nullptr, arguments, environ) != 0) _exit(1);
+    (void)!write(pipeEnd, &dialog, sizeof dialog);
+    for (;;) pause();
+  }
+  return game;
+}
+
+// kill -9 of the game ends its open dialog's process however it was started: the guard kills
+// it; without a dialog marked open (no guard) the spawned process outlives the game.
+TEST(SdlDialogChildrenTest, ASpawnedDialogProcessDiesWithAGameKilledHard) {
+  for (const bool guarded : {true, false}) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t game = StartGameWithSpawnedDialog(ends[1], guarded);
+    ASSERT_GT(game, 0);
+    pid_t dialog = 0;
+    ASSERT_EQ(read(ends[0], &dialog, sizeof dialog), static_cast<ssize_t>(sizeof dialog));
+    close(ends[0]);
+    close(ends[1]);
+    // The guard looks every few milliseconds; a game killed in the same moment as its dialog
+    // started is not what this shows.
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    kill(game, SIGKILL);
+    EXPECT_EQ(EndingSignal(game), SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{3};
+    while (!Ended(dialog) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+    EXPECT_EQ(Ended(dialog), guarded) << (guarded ? "with" : "without") << " the guard";
+    if (!Ended(dialog)) kill(dialog, SIGKILL);
+  }
+}
+
+// The guard ends with the dialog and leaves its processes alone.
+TEST(SdlDialogChildrenTest, AClosedDialogsGuardKillsNothing) {
+  ASSERT_TRUE(DialogOpening(NotEnding));
+  const pid_t child = StartWaitingChild();
+  ASSERT_GT(child, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  DialogClosed();
+  std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  EXPECT_TRUE(Running(child));
+  kill(child, SIGKILL);
+  EXPECT_EQ(EndingSignal(child), SIGKILL);
 }
 
 // A child whose parent is already gone (it now has another) ends at once.

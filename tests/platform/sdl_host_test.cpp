@@ -197,12 +197,6 @@ class SdlHostTest : public ::testing::Test {
     event.key.keysym.mod = mod;
     return event;
   }
-  static SDL_Event Text(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
-    return event;
-  }
   static SDL_Event OfType(Uint32 type) {
     SDL_Event event{};
     event.type = type;
@@ -444,16 +438,17 @@ TEST_P(SdlHostPathTest, FarewellRowsTakeEvenSharesOfTheWindowsLines) {
 INSTANTIATE_TEST_SUITE_P(RenderPaths, SdlHostPathTest, ::testing::Values("surface", "renderer"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(SdlHostTest, KeysArriveOncePerPressThroughTheWindowsEvents) {
+// Only key events are pushed: SDL promises nothing for a pushed text event, and SDL 3 behind
+// sdl2-compat turns its text into a null pointer. A key and its text giving one key is the
+// translator's, tested on its own (sdl_keys_test.cpp).
+TEST_F(SdlHostTest, KeysArriveInOrderThroughTheWindowsEvents) {
   Push(KeyDown(SDL_SCANCODE_KP_8, SDLK_KP_8));
-  Push(Text("8"));
-  Push(KeyDown(SDL_SCANCODE_8, SDLK_8));
-  Push(Text("8"));
+  Push(KeyDown(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL));
   Push(KeyDown(SDL_SCANCODE_UP, SDLK_UP));
   Push(KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
   host.AwaitInput(milliseconds{0});
   const std::vector<KeyEvent> expected{
-      {Kind::kKeypad, '8'}, {Kind::kCharacter, '8'}, {Kind::kExtended, scan::kUp}, {Kind::kCharacter, 27}};
+      {Kind::kKeypad, '8'}, {Kind::kCharacter, 17}, {Kind::kExtended, scan::kUp}, {Kind::kCharacter, 27}};
   EXPECT_EQ(Taken(), expected);
 }
 
@@ -467,7 +462,7 @@ TEST_F(SdlHostTest, WaitingForKeysReturnsWhenOneArrives) {
   std::thread presser([&pushed] {
     std::this_thread::sleep_for(milliseconds{50});
     pushed = true;
-    Push(Text("q"));
+    Push(KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
   });
   const auto start = std::chrono::steady_clock::now();
   auto waited = milliseconds{0};
@@ -477,7 +472,7 @@ TEST_F(SdlHostTest, WaitingForKeysReturnsWhenOneArrives) {
   }
   presser.join();
   EXPECT_TRUE(pushed);
-  EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kCharacter, 'q'}}));
+  EXPECT_EQ(Taken(), (std::vector<KeyEvent>{{Kind::kCharacter, 27}}));
   EXPECT_LT(waited, kHangGuard) << "the wait ran to its end instead of ending with the key";
 }
 

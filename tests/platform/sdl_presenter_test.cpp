@@ -43,8 +43,23 @@ TEST_F(SdlPresenterTest, ARendererWhoseTextureFailsIsNotKept) {
     EXPECT_EQ(SDL_GetRenderer(window), nullptr);
     EXPECT_NE(SDL_GetWindowSurface(window), nullptr) << SDL_GetError();
   }
-  // With the texture it works, on a window that a failed attempt has not spoiled.
+  // With the texture it works, on a window that a failed attempt has not spoiled (and whose
+  // surface, just taken, the presenter lets go of first, as SDL 2.28 and later ask).
   SdlPresenter presenter;
+  EXPECT_TRUE(presenter.Open(window, error)) << error;
+  EXPECT_NE(presenter.Renderer(), nullptr);
+}
+
+// A display whose surface the picture cannot use (16 bits a pixel, as many remote desktops
+// give) leaves the window with a surface all the same; the software renderer that follows must
+// still be made.
+TEST_F(SdlPresenterTest, ARendererIsMadeForAWindowWhoseSurfaceWasTaken) {
+  // The surface as the window surface path takes it: plain memory, not through a renderer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  ASSERT_NE(SDL_GetWindowSurface(window), nullptr) << SDL_GetError();
+  setenv("CROSSWORD_RENDER_PATH", "renderer", 1);
+  SdlPresenter presenter;
+  std::string error;
   EXPECT_TRUE(presenter.Open(window, error)) << error;
   EXPECT_NE(presenter.Renderer(), nullptr);
 }

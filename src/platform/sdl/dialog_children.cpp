@@ -16,15 +16,21 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/dialog_close.h"
+#include "platform/sdl/dialog_guard.h"
+
 namespace crossword::sdl {
 namespace {
 
 constexpr std::chrono::milliseconds kLookInterval{4};
+// How often the open dialog's window is asked to close, each time over a new connection.
+constexpr int kLooksBetweenCloses = 25;
 
 std::mutex guard;
 bool open = false;
 pid_t shower = 0;            // the thread showing the dialog
 std::vector<pid_t> earlier;  // its children before the dialog
+std::string title;           // the dialog's window title
 std::atomic<bool> dismissed{false};
 
 // The children that `thread` started, from the kernel's list; empty where it has none.
@@ -69,22 +75,42 @@ std::vector<pid_t> ParseChildren(std::string_view text) {
   return pids;
 }
 
-bool DialogOpening(bool (*ending)()) {
-  const std::lock_guard lock(guard);
-  if (ending()) return false;
-  shower = gettid();
-  earlier = ChildrenOf(shower);
-  open = true;
+namespace {
+
+// Ends the open dialog's processes when the game is killed outright.
+DialogGuard& Guard() {
+  static DialogGuard dialogGuard;
+  return dialogGuard;
+}
+
+}  // namespace
+
+bool DialogOpening(bool (*ending)(), const std::string& windowTitle) {
+  std::vector<pid_t> before;
+  {
+    const std::lock_guard lock(guard);
+    if (ending()) return false;
+    shower = gettid();
+    earlier = ChildrenOf(shower);
+    title = windowTitle;
+    open = true;
+    before = earlier;
+  }
+  Guard().Start(gettid(), before);
   return true;
 }
 
 void DialogClosed() {
-  const std::lock_guard lock(guard);
-  open = false;
+  {
+    const std::lock_guard lock(guard);
+    open = false;
+  }
+  Guard().Stop();
 }
 
 void EndOpenDialog() {
-  for (;;) {
+  for (int look = 0;; ++look) {
+    std::string closing;
     {
       const std::lock_guard lock(guard);
       if (!open) return;
@@ -92,7 +118,11 @@ void EndOpenDialog() {
         // A fork of this program blocks SIGTERM, as this one does: only SIGKILL ends it.
         if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) kill(child, SIGKILL);
       }
+      // A box in this very process (SDL 3's own, once the zenity it started is gone) ends
+      // only when its window is closed.
+      if (look % kLooksBetweenCloses == kLooksBetweenCloses - 1) closing = title;
     }
+    if (!closing.empty()) AskWindowToClose(closing);
     std::this_thread::sleep_for(kLookInterval);
   }
 }

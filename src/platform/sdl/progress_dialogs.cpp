@@ -161,7 +161,7 @@ void ProgressDialogs::Speak(const DialogText& text, const DialogPresenter& prese
 std::optional<std::size_t> ProgressDialogs::Show(const DialogText& text, SDL_MessageBoxFlags kind) {
   if (Ending()) return std::nullopt;
   if (showPicture_) showPicture_();
-  if (!DialogOpening(Ending)) return std::nullopt;
+  if (!DialogOpening(Ending, text.title)) return std::nullopt;
   DialogResult result;
   if (program_) {
     // A program's dialog is one a screen reader reads; SDL's box is not.

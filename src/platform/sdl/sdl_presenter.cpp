@@ -42,6 +42,7 @@ void SdlPresenter::Try(RenderStep step, RenderFacts& facts, std::string& rendere
   const auto outcome = [](bool worked) { return worked ? Attempt::kWorked : Attempt::kFailed; };
   switch (step) {
     case RenderStep::kOpenRenderer:
+      surfacePath_.Close(window_);
       facts.renderer = outcome(texturePath_.Open(window_, error));
       // A forced renderer is taken whatever it is.
       if (facts.renderer == Attempt::kWorked && facts.forced != "renderer") {
@@ -58,6 +59,9 @@ void SdlPresenter::Try(RenderStep step, RenderFacts& facts, std::string& rendere
       facts.surface = outcome(surfacePath_.Open(window_, error));
       break;
     case RenderStep::kOpenSoftwareRenderer:
+      // The window's surface was asked for and refused (16-bit pixels, say): it goes before a
+      // renderer is made for the window.
+      surfacePath_.Close(window_);
       SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
       facts.softwareRenderer = outcome(texturePath_.Open(window_, error));
       break;

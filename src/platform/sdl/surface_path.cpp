@@ -44,11 +44,16 @@ bool SurfacePath::Open(SDL_Window* window, std::string& error) {
   return true;
 }
 
-void SurfacePath::Close() {
+void SurfacePath::Close([[maybe_unused]] SDL_Window* window) {
   if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
   scratch_ = nullptr;
   window_ = nullptr;
   surfaceWidth_ = surfaceHeight_ = 0;
+#if SDL_VERSION_ATLEAST(2, 28, 0)
+  // From 2.28 a window with a surface refuses a renderer ("Surface already associated with
+  // window"); before it, the renderer simply took the window over.
+  if (window != nullptr && SDL_HasWindowSurface(window) == SDL_TRUE) SDL_DestroyWindowSurface(window);
+#endif
 }
 
 void SurfacePath::Place(SDL_Surface* surface, const Frame& frame) {

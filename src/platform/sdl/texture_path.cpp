@@ -124,6 +124,10 @@ void TexturePath::Upload(const Frame& frame, PixelArea source) {
 
 void TexturePath::Present(const Frame& frame) {
   if (renderer_ == nullptr) return;
+  // The whole output as the view, set anew: SDL 3 (under sdl2-compat) takes a window's new
+  // size into its renderer only then, and would place the first picture after a resize for
+  // the old size.
+  SDL_RenderSetViewport(renderer_, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const PictureArea area = PlacePicture(width, height);

@@ -1,11 +1,13 @@
 // The processes that show the window's dialogs, and their end when SIGTERM or SIGHUP arrives.
 // SDL shows a message box in a process of its own (on X11 a fork of this program, on Wayland a
 // helper program) and waits for it; ending that process ends the wait, so that the game can
-// end its run at once, as it does everywhere else.
+// end its run at once, as it does everywhere else. While a dialog is open a guard process
+// (dialog_guard.h) ends its processes if the game is killed outright.
 #pragma once
 
 #include <sys/types.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +17,9 @@ namespace crossword::sdl {
 // dialog open unless `ending` says that the run is ending, and then returns false: the check
 // and the mark are made under the lock EndOpenDialog takes, so that a signal either finds the
 // dialog open or keeps it from opening.
-bool DialogOpening(bool (*ending)());
+// `windowTitle` is the dialog window's title, by which a box that is no process of its own is
+// asked to close.
+bool DialogOpening(bool (*ending)(), const std::string& windowTitle = {});
 void DialogClosed();
 
 // On the signal thread, once the run is marked as ending: kills the processes started for the

@@ -25,7 +25,10 @@ class SurfacePath {
 
   // Takes `window`'s surface; false with the reason when it has none in 32-bit pixels.
   bool Open(SDL_Window* window, std::string& error);
-  void Close();
+  // Lets go of the picture and, on SDL 2.28 and later, of `window`'s surface itself, which
+  // would keep a renderer from being made for the window.
+  void Close(SDL_Window* window);
+  void Close() { Close(nullptr); }
   // Whether a picture was placed on the surface, which then still holds it.
   bool Placed() const { return surfaceWidth_ != 0; }
 
