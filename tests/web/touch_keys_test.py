@@ -14,6 +14,7 @@ NAMED = {
     "Space": (" ", "Space", False),
     "Esc": ("Escape", "Escape", False),
     "F8": ("F8", "F8", False),
+    "F6": ("F6", "F6", False),
     "-": ("-", "Minus", False),
     "+": ("+", "Equal", True),
     "\\": ("\\", "Backslash", False),

@@ -111,6 +111,20 @@ def cell_point(row, column):
     return 12 + 24 * column + 12, 59 + (16 + 24 * row + 12) * 420 / 479
 
 
+
+# The count words of a run of blanks, as the narration says it ("W, two blanks, T").
+COUNTS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+          "thirteen"]
+
+
+def cells_spelled(part):
+    """One part of the narration's spelling of a word as the clue text shows it: a letter, or
+    "_" for each blank of a run."""
+    if part == "blank":
+        return "_"
+    run = re.fullmatch(r"(\w+) blanks", part)
+    return " ".join(["_"] * (COUNTS.index(run[1]) + 1)) if run else part
+
 class TouchTest(Test):
     def __init__(self, page, site, replay, output):
         super().__init__(page, replay, output)
@@ -422,7 +436,7 @@ class TouchTest(Test):
                     self.tap_key(step)
                 b.wait_for(lambda: b.js("return document.getElementById('words').textContent"), f"the words after {step}")
                 clue, words = self.clue_box()["text"]
-                spelled = {name: " ".join("_" if letter == "blank" else letter for letter in letters.split(", "))
+                spelled = {name: " ".join(cells_spelled(part) for part in letters.split(", "))
                            for name, letters in re.findall(r"(\d+ (?:Across|Down)): ([^.]*)\.", self.speech("F4", 115))}
                 for line in (clue, words):
                     found = re.fullmatch(r"(\d+ (Across|Down)) \((\d+)\) .+: ([A-Z_](?: [A-Z_])*)", line)
