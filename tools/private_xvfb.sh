@@ -26,7 +26,8 @@ _xvfb_numbered() { # WORK_DIR
 }
 
 # Starts the private server and makes it the display of all that the script starts from then
-# on: DISPLAY exported, no Wayland display nor SDL video driver taken from the session around.
+# on: DISPLAY exported, no Wayland display nor SDL video driver taken from the session around,
+# and a runtime folder of the script's own.
 #
 #   start_private_display WORK_DIR [XVFB_OPTION...]
 start_private_display() {
@@ -34,6 +35,17 @@ start_private_display() {
   export DISPLAY=$xvfb_display
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
   echo "X server on $DISPLAY"
+  use_private_runtime_dir "$1"
+}
+
+# Gives the games the script starts a runtime folder of its own in WORK_DIR, so that their
+# second locks stay out of the session's $XDG_RUNTIME_DIR.
+#
+#   use_private_runtime_dir WORK_DIR
+use_private_runtime_dir() {
+  export XDG_RUNTIME_DIR=$1/runtime
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
 }
 
 # Ends the private server, when one was started: for the caller's clean-up.

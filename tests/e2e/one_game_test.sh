@@ -55,9 +55,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # to the replay's picture exactly (at 640x480 its 400 rows are drawn smoothed into 480).
 xvfb_screen=1920x1440x24 start_private_display "$work"
 unset XDG_DATA_HOME
-# The games' second locks go to a runtime folder of this test's own.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # SDL's message box, whose keys the test knows; the dialogs' processes are checked with zenity's
 # too, where it is installed.
 export CROSSWORD_DIALOGS=sdl

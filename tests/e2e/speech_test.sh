@@ -60,9 +60,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_pictures.sh"
 # Room for the window at twice the picture's size, where the farewell's text screen scales back
 # to the replay's picture exactly.
-xvfb_screen=1920x1440x24 start_private_xvfb "$work"
-export DISPLAY=$xvfb_display
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+xvfb_screen=1920x1440x24 start_private_display "$work"
 
 # --- The private speech-dispatcher (a fake where it cannot run here). ---
 # shellcheck source=../../tools/private_speechd.sh

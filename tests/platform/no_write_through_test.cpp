@@ -18,11 +18,13 @@
 #include "platform/posix/file_change_watch.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/progress_lock.h"
+#include "support/private_runtime_dir.h"
 #include "support/temp_dir.h"
 
 namespace crossword {
 namespace {
 
+using testing::PrivateRuntimeDir;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -98,8 +100,7 @@ const Place kPlaces[] = {
 
 TEST(NoWriteThroughTest, NothingAtANameIsWrittenThrough) {
   // The lock's second file goes to a runtime folder of the test's own.
-  const TempDir runtime;
-  ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  const PrivateRuntimeDir runtime;
   for (const Place& place : kPlaces) {
     for (const Thing& thing : kThings) {
       TempDir dir;
@@ -136,7 +137,6 @@ TEST(NoWriteThroughTest, NothingAtANameIsWrittenThrough) {
       }
     }
   }
-  ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 // A link at the recovery copy is replaced by the copy; a link at the progress file is saved

@@ -13,11 +13,13 @@
 #include <optional>
 #include <string>
 
+#include "support/private_runtime_dir.h"
 #include "support/temp_dir.h"
 
 namespace crossword {
 namespace {
 
+using testing::PrivateRuntimeDir;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -26,22 +28,7 @@ namespace fs = std::filesystem;
 // Each test has a runtime folder of its own for the second lock.
 class ProgressLockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    if (old != nullptr) oldRuntime_ = old;
-    ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldRuntime_) {
-      ::setenv("XDG_RUNTIME_DIR", oldRuntime_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    }
-  }
-  TempDir runtime;
-
- private:
-  std::optional<std::string> oldRuntime_;
+  PrivateRuntimeDir runtime;
 };
 
 TEST(ProgressLockLineTest, ReadsOnlyAWholeHolderLine) {
@@ -195,7 +182,9 @@ TEST_F(ProgressLockTest, ALockFileThatCannotBeUsedStillKeepsASecondStartOut) {
       {"another user's file",
        [](const TempDir&, const std::string& lock) {
          WriteWholeFile(lock, "");
-         if (geteuid() == 0) ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+         if (geteuid() == 0) {
+           ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+         }
        }},
       {"unreadable",
        [](const TempDir&, const std::string& lock) {

@@ -12,6 +12,7 @@
 #include "platform/headless/replay_watch.h"
 #include "platform/posix/progress_lock.h"
 #include "support/png_reader.h"
+#include "support/private_runtime_dir.h"
 #include "support/replay_runner.h"
 #include "support/temp_dir.h"
 #include "version.h"
@@ -19,6 +20,7 @@
 namespace crossword {
 namespace {
 
+using testing::PrivateRuntimeDir;
 using testing::ReadPalettePng;
 using testing::ReadWholeFile;
 using testing::RunReplay;
@@ -180,6 +182,7 @@ TEST(ReplayToolTest, HelpListsEveryToken) {
 // A game in a window holds the progress file's lock: no replay runs beside it, however many
 // replays run beside each other.
 TEST(ReplayToolTest, RefusesToRunBesideAGameInAWindow) {
+  const PrivateRuntimeDir runtime;
   TempDir dir;
   ProgressLock game;
   LockHolder holder;
