@@ -85,7 +85,7 @@ trap cleanup EXIT
 # at a release debian/changelog's newest entry is of it (whatever Debian revision it has) and
 # for a distribution, and between releases (CHANGELOG.md's "## Unreleased" on top) an
 # UNRELEASED entry of a later version, the next release's, which snapshots stand in for. ---
-release=$(sed -nE 's/^## ([0-9][0-9.]*) — [0-9]{4}-[0-9]{2}-[0-9]{2}$/\1/p' CHANGELOG.md | head -1)
+release=$(sed -nE 's/^## ([0-9][0-9.]*) — [0-9]{4}-[0-9]{2}-[0-9]{2}$/\1/p' CHANGELOG.md | sed -n 1p)
 project_version=$(sed -n 's/^project(crossword VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 distribution=$(dpkg-parsechangelog -l debian/changelog -S Distribution)

@@ -17,7 +17,7 @@ version=${1:-}
 [ -z "$(git status --porcelain --untracked-files=no)" ] || fail "the checkout has uncommitted changes"
 [ "$(grep -m1 '^## ' CHANGELOG.md)" = "## Unreleased" ] || fail "CHANGELOG.md does not begin with \"## Unreleased\""
 ! grep -q "^$version " packaging/releases || fail "packaging/releases names $version already"
-newest=$(sed -nE 's/^## ([0-9][0-9.]*) — .*/\1/p' CHANGELOG.md | head -1)
+newest=$(sed -nE 's/^## ([0-9][0-9.]*) — .*/\1/p' CHANGELOG.md | sed -n 1p)
 if [ -n "$newest" ]; then
   dpkg --compare-versions "$version" gt "$newest" || fail "$version is not after the newest release $newest"
 fi

@@ -33,7 +33,7 @@ while read -r version entry extra; do
   [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$version is not MAJOR.MINOR.PATCH"
   [ -z "$previous" ] || dpkg --compare-versions "$version" gt "$previous" || fail "$version is listed after $previous"
   previous=$version
-  heading=$(section "$version" <CHANGELOG.md | head -1)
+  heading=$(section "$version" <CHANGELOG.md | sed -n 1p)
   [ -n "$heading" ] || fail "$version is listed, but CHANGELOG.md has no \"## $version — DATE\""
   [ "$entry" != retired ] || continue
   [[ "$entry" =~ ^[0-9a-f]{40}$ ]] || fail "$version: '$entry' is neither a whole commit id nor retired"

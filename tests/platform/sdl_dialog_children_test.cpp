@@ -141,7 +141,9 @@ TEST(SdlDialogChildrenTest, AForkedChildDiesWithAGameKilledHard) {
     close(ends[1]);
     kill(game, SIGKILL);
     EXPECT_EQ(EndingSignal(game), SIGKILL);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    // Well inside the 5 s the dialog's stand-in lives on its own, so that an orphan is seen
+    // still running rather than ended by its own clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{2};
     while (!Ended(dialog) && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds{5});
     }
