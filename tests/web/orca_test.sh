@@ -116,6 +116,8 @@ PREFS
   }
   # Whether Orca has said a message holding TEXT (any case) after the first FROM.
   heard_since() { spoken | tail -n +"$(($2 + 1))" | grep -qiF -- "$1"; }
+  # Orca 43 names the leave-page dialog's button a push button, later Orcas a button.
+  leave_heard() { heard_since "Leave page push button" "$1" || heard_since "Leave page button" "$1"; }
   # Waits until it has.
   await_heard() {
     local text=$1 from=$2 after=$3
@@ -131,14 +133,14 @@ PREFS
   # The browser's leave-page dialog (the letter is not saved), and Stay.
   from=$(spoken | wc -l)
   xdotool key ctrl+r
-  await_heard "Leave page push button" "$from" "a reload with letters not saved"
+  poll_until "$WORDS_TIMEOUT" leave_heard "$from" || await_heard "Leave page button" "$from" "a reload with letters not saved"
   play Escape= Right=Right b=b
   echo "leave-page dialog: after Stay, Right and a letter reached the game"
 
   # Leave: the reload keeps the letters not saved, and the page's own dialog offers them.
   from=$(spoken | wc -l)
   xdotool key ctrl+r
-  await_heard "Leave page push button" "$from" "the second reload"
+  poll_until "$WORDS_TIMEOUT" leave_heard "$from" || await_heard "Leave page button" "$from" "the second reload"
   # The page comes up again with its question. Whether Orca reads a question already up as the
   # page loads is its own affair; the focus is on Restore, and Enter answers it. Then F1 tells
   # whether the title page is still up (the key that left the old page may have passed it).
