@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +25,10 @@ struct Screen {
   std::string name;
   std::vector<std::vector<std::string>> runs;
 };
+
+// A screen by its name in the test list, the same in every build (gtest would print its bytes,
+// pointers included).
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 std::vector<Screen> ReadScreens() {
   std::vector<Screen> screens;
