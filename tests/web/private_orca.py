@@ -16,16 +16,16 @@ Orca's main loop, and the order it imports Orca's modules in, change between Orc
 process are left out, under either of the names they have had.
 """
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 LAUNCHER = "/usr/bin/orca"
 
 
 def load_launcher():
     loader = importlib.machinery.SourceFileLoader("orca_launcher", LAUNCHER)
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
+    launcher = types.ModuleType("orca_launcher")
+    launcher.__file__ = LAUNCHER
     loader.exec_module(launcher)
     return launcher
 
