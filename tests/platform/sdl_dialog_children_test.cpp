@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -208,6 +209,41 @@ TEST(SdlDialogChildrenTest, AClosedDialogsGuardKillsNothing) {
   EXPECT_TRUE(Running(child));
   kill(child, SIGKILL);
   EXPECT_EQ(EndingSignal(child), SIGKILL);
+}
+
+// A fork waits while forks are held, here let go by another thread than took the hold, and its
+// child can hold them in turn: it has no other thread that could give a lock back. In a
+// stand-in for the game, whose exit status tells: 0 as it should be, 2 the fork did not wait,
+// 3 the child found the lock taken.
+TEST(SdlDialogChildrenTest, AForkWaitsUntilForksAreLetGo) {
+  const pid_t game = fork();
+  if (game == 0) {
+    ChildrenDieWithProcess();
+    std::atomic<bool> letGo{false};
+    HoldForks();
+    std::thread work([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds{200});
+      letGo = true;
+      LetForksGo();
+    });
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(2);  // a lock left taken ends the child by SIGALRM
+      HoldForks();
+      LetForksGo();
+      _exit(0);
+    }
+    const bool waited = letGo;
+    work.join();
+    int status = 0;
+    waitpid(child, &status, 0);
+    _exit(!waited ? 2 : WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 3);
+  }
+  ASSERT_GT(game, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A child whose parent is already gone (it now has another) ends at once.

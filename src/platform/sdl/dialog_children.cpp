@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -42,9 +43,23 @@ std::vector<pid_t> ChildrenOf(pid_t thread) {
 
 // The process that forked, noted just before the fork for its child to compare with.
 pid_t forkingProcess = 0;
+// The holds on forks, and the lock the forking thread keeps for the fork once there are none.
+std::mutex forks;
+std::condition_variable forksLetGo;
+int forkHolds = 0;
 
-void NoteForkingProcess() { forkingProcess = getpid(); }
-void ChildDiesWithParent() { DieWithParent(forkingProcess); }
+void BeforeFork() {
+  std::unique_lock<std::mutex> lock(forks);
+  forksLetGo.wait(lock, [] { return forkHolds == 0; });
+  lock.release();  // kept for the fork, given back after it
+  forkingProcess = getpid();
+}
+void AfterForkInParent() { forks.unlock(); }
+// The child's one thread is the one that took the lock.
+void AfterForkInChild() {
+  forks.unlock();
+  DieWithParent(forkingProcess);
+}
 
 }  // namespace
 
@@ -57,7 +72,20 @@ void DieWithParent(pid_t parent) {
 
 void ChildrenDieWithProcess() {
   static std::once_flag registered;
-  std::call_once(registered, [] { pthread_atfork(NoteForkingProcess, nullptr, ChildDiesWithParent); });
+  std::call_once(registered, [] { pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild); });
+}
+
+void HoldForks() {
+  const std::lock_guard<std::mutex> lock(forks);
+  ++forkHolds;
+}
+
+void LetForksGo() {
+  {
+    const std::lock_guard<std::mutex> lock(forks);
+    --forkHolds;
+  }
+  forksLetGo.notify_all();
 }
 
 std::vector<pid_t> ParseChildren(std::string_view text) {

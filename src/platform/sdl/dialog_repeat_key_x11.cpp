@@ -3,13 +3,17 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "platform/sdl/dialog_children.h"
 #include "platform/sdl/dialog_repeat_key.h"
 #include "platform/sdl/xcb_windows.h"
 
@@ -58,21 +62,24 @@ void ListenTo(xcb_connection_t* connection, xcb_window_t dialog, const std::vect
   xcb_flush(connection);
 }
 
+// Called with forks held for it, and does its X work so, each round: the dialog's process may be
+// forked from the game at any moment. Only its waits for the server, and its wait for Stop
+// once the server is gone, let forks go. The thread ends only when Stop joins it, on the thread
+// that forks.
 void Watch(const std::string& title, const std::function<void()>& repeat, const std::atomic<bool>& stop) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(connection) != 0) {
-    xcb_disconnect(connection);
-    return;
-  }
-  const std::vector<xcb_keycode_t> codes = KeyCodesOf(connection, kF2);
+  const std::vector<xcb_keycode_t> codes =
+      xcb_connection_has_error(connection) == 0 ? KeyCodesOf(connection, kF2) : std::vector<xcb_keycode_t>{};
   xcb_window_t dialog = XCB_WINDOW_NONE;
   while (!stop.load() && xcb_connection_has_error(connection) == 0) {
     if (dialog == XCB_WINDOW_NONE) {
       dialog = FindTitledWindow(connection, title);
       if (dialog != XCB_WINDOW_NONE) ListenTo(connection, dialog, codes);
     }
+    LetForksGo();
     pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
     poll(&readable, 1, kLookMilliseconds);
+    HoldForks();
     while (xcb_generic_event_t* raw = xcb_poll_for_event(connection)) {
       const XcbReply<xcb_generic_event_t> event = OwnReply(raw);
       const std::uint8_t type = event->response_type & 0x7f;
@@ -86,6 +93,8 @@ void Watch(const std::string& title, const std::function<void()>& repeat, const 
     }
   }
   xcb_disconnect(connection);
+  LetForksGo();
+  while (!stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds{kLookMilliseconds});
 }
 
 }  // namespace
@@ -98,7 +107,12 @@ std::string DialogRepeatKey::KeyName() {
 void DialogRepeatKey::Start(const std::string& title, std::function<void()> repeat) {
   Stop();
   stop_.store(false);
-  watcher_ = std::thread([this, title, repeat = std::move(repeat)] { Watch(title, repeat, stop_); });
+  HoldForks();  // for the thread's start, let go by the thread
+  try {
+    watcher_ = std::thread([this, title, repeat = std::move(repeat)] { Watch(title, repeat, stop_); });
+  } catch (const std::system_error&) {
+    LetForksGo();  // no thread: the dialog is shown without its repeat key
+  }
 }
 
 void DialogRepeatKey::Stop() {

@@ -39,7 +39,18 @@ bool DialogDismissed();
 void DieWithParent(pid_t parent);
 // Makes every child forked from now on in this process call DieWithParent, a child forked
 // inside a library (SDL's message box on X11) too. Once per process; later calls do nothing.
+// From then on a fork also waits while forks are held.
 void ChildrenDieWithProcess();
+
+// Work during which a fork of the game waits: the repeat key's thread, from its start to its
+// waits for the X server. The child of a fork has only the thread that forked, and a lock that
+// another thread held at that moment stays taken in it for ever: the memory allocator of a
+// sanitized build has such locks, and SDL's message box, forked while that thread was starting
+// and looking for the box's window, hung in free() once its key had been pressed. Holds are
+// counted, and one may be let go on another thread than took it, so that a thread's start is
+// covered by the thread that starts it.
+void HoldForks();
+void LetForksGo();
 
 // The process ids in the text of /proc/.../children: numbers separated by spaces.
 std::vector<pid_t> ParseChildren(std::string_view text);
