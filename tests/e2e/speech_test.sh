@@ -41,10 +41,11 @@ xvfb_pid=""
 server_pid=""
 game_pid=""
 wm_pid=""
+reader_pid=""
 atspi_pid=""
 bus_pid=""
 cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$atspi_pid" "$bus_pid" "$server_pid" "$xvfb_pid"; do
+  for pid in "$game_pid" "$reader_pid" "$wm_pid" "$atspi_pid" "$bus_pid" "$server_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -219,11 +220,28 @@ sdl_keys="Enter: Try again. Escape: Quit without saving."
 zenity_keys="Alt+T: Try again. Alt+Q: Quit without saving."
 zenity_keys+=" Enter presses the button with the focus, at first Try again; Tab moves the focus to the next button."
 zenity_keys+=" Escape closes it as Quit without saving."
-# Sets the accessibility bus's word that a screen reader runs, as Orca sets it.
+# Says that a screen reader runs (true) or no longer does (false), as Orca does: where the
+# accessibility bus has ScreenReaderEnabled, by setting it; where it no longer has it (at-spi2-core
+# 2.62 on), by a program that listens on the bus for the focus.
 screen_reader_running() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
-    fail "the accessibility bus did not take ScreenReaderEnabled"
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null 2>"$work/set.err"; then
+    return
+  fi
+  grep -qE 'UnknownProperty|InvalidArgs' "$work/set.err" ||
+    fail "the accessibility bus did not take ScreenReaderEnabled: $(cat "$work/set.err")"
+  if [ "$1" = true ]; then
+    coproc reader { exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/focus_listener.py" 2>"$work/reader.err"; }
+    # shellcheck disable=SC2154 # bash names the coprocess's pid reader_PID
+    reader_pid=$reader_PID
+    local line=""
+    read -r -t "$MESSAGE_TIMEOUT" line <&"${reader[0]}" || true
+    [ "$line" = listening ] || fail "the stand-in screen reader does not listen: $(cat "$work/reader.err")"
+  else
+    kill "$reader_pid"
+    wait "$reader_pid" 2>/dev/null || true
+    reader_pid=""
+  fi
 }
 # "reader": zenity's dialog with a screen reader running, which reads it: the game does not
 # say it over the screen reader when it comes up, and F2 still says it.
