@@ -26,7 +26,12 @@ def registry_events():
     reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
                           "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, 500, None)
     bus.close_sync(None)
-    return [entry[1] for entry in reply.unpack()[0]]
+    return [plain(entry[1]) for entry in reply.unpack()[0]]
+
+
+def plain(event):
+    """An event's name without case and dashes: the registry lists the bus's form of it."""
+    return event.lower().replace("-", "")
 
 
 def main():
@@ -34,7 +39,7 @@ def main():
     listener = Atspi.EventListener.new(lambda event: None)
     listener.register(EVENT)
     deadline = time.monotonic() + 10
-    while EVENT not in registry_events():
+    while plain(EVENT) not in registry_events():
         if time.monotonic() > deadline:
             sys.exit("focus_listener: the registry does not list the listener")
         time.sleep(0.05)

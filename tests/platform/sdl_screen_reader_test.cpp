@@ -26,8 +26,11 @@ TEST(SdlScreenReaderTest, TellsAScreenReaderFromTheBusesAnswers) {
       {"no word, a listener for every state change", std::nullopt, {"object:state-changed:"}, true},
       {"no word, a listener for every object event", std::nullopt, {"object:"}, true},
       {"no word, the old focus event", std::nullopt, {"focus:"}, true},
+      {"no word, the focus as the registry lists it", std::nullopt, {"Object:StateChanged:Focused"}, true},
+      {"no word, every state change as the registry lists it", std::nullopt, {"Object:StateChanged:"}, true},
       {"no word, listeners for other events only", std::nullopt, {"window:activate", "object:children-changed"}, false},
       {"no word, a listener for another state", std::nullopt, {"object:state-changed:showing"}, false},
+      {"no word, another state as the registry lists it", std::nullopt, {"Object:StateChanged:Showing"}, false},
       {"no word, nobody listens", std::nullopt, {}, false},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -9,12 +10,23 @@ namespace crossword::sdl {
 namespace {
 
 constexpr int kAnswerWithinMs = 500;
-constexpr std::string_view kFocused = "object:state-changed:focused";
+// The focus change, as an event's name reads once its case and dashes are left out: the
+// registry lists the bus's form ("Object:StateChanged:Focused"), programs register either.
+constexpr std::string_view kFocused = "object:statechanged:focused";
+
+std::string Plain(std::string_view event) {
+  std::string plain;
+  for (const char c : event) {
+    if (c != '-') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return plain;
+}
 
 // Whether a listener for `event` hears the focus change: the event itself, one of the kinds
 // it belongs to ("object:state-changed", "object:", or every event), or the old "focus:".
 bool HearsFocus(std::string_view event) {
-  return kFocused.substr(0, event.size()) == event || event.substr(0, 5) == "focus";
+  const std::string plain = Plain(event);
+  return kFocused.substr(0, plain.size()) == plain || plain.substr(0, 5) == "focus";
 }
 
 // Whether the error says that the bus does not have the property asked for.
