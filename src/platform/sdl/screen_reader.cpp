@@ -82,7 +82,8 @@ std::vector<std::string> ListenedEvents(GDBusConnection* session) {
       GVariant* entry = g_variant_get_child_value(list, i);
       if (g_variant_is_container(entry) && g_variant_n_children(entry) >= 2) {
         GVariant* event = g_variant_get_child_value(entry, 1);
-        if (g_variant_is_of_type(event, G_VARIANT_TYPE_STRING)) events.emplace_back(g_variant_get_string(event, nullptr));
+        if (g_variant_is_of_type(event, G_VARIANT_TYPE_STRING))
+          events.emplace_back(g_variant_get_string(event, nullptr));
         g_variant_unref(event);
       }
       g_variant_unref(entry);
@@ -116,8 +117,8 @@ bool ScreenReaderRunning() {
   if (reply != nullptr && g_variant_is_of_type(reply, G_VARIANT_TYPE("(v)"))) {
     GVariant* value = nullptr;
     g_variant_get(reply, "(v)", &value);
-    running = ScreenReaderFrom(g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value) != 0,
-                               {});
+    running =
+        ScreenReaderFrom(g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value) != 0, {});
     g_variant_unref(value);
   } else if (reply == nullptr && NoSuchProperty(error)) {
     running = ScreenReaderFrom(std::nullopt, ListenedEvents(session));
