@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -24,8 +24,10 @@ namespace crossword::sdl {
 namespace {
 
 constexpr std::chrono::milliseconds kLookInterval{4};
-// How often the open dialog's window is asked to close, each time over a new connection.
+// How often the open dialog's window is asked to close, each time over a new connection, and
+// how long a dialog's processes are given to end that way before they are killed.
 constexpr int kLooksBetweenCloses = 25;
+constexpr int kLooksBeforeKilling = 125;
 
 std::mutex guard;
 bool open = false;
@@ -142,13 +144,17 @@ void EndOpenDialog() {
     {
       const std::lock_guard lock(guard);
       if (!open) return;
-      for (const pid_t child : ChildrenOf(shower)) {
-        // A fork of this program blocks SIGTERM, as this one does: only SIGKILL ends it.
-        if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) kill(child, SIGKILL);
+      // The dialog's window is asked to close first, as its close button would: a dialog
+      // program then ends as if cancelled, and SDL 3, which shows its box through zenity,
+      // returns at once, where a zenity killed makes it show a box of its own in this very
+      // process instead, which ends only when its window is closed.
+      if (look % kLooksBetweenCloses == 0) closing = title;
+      if (look >= kLooksBeforeKilling) {
+        for (const pid_t child : ChildrenOf(shower)) {
+          // A fork of this program blocks SIGTERM, as this one does: only SIGKILL ends it.
+          if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) kill(child, SIGKILL);
+        }
       }
-      // A box in this very process (SDL 3's own, once the zenity it started is gone) ends
-      // only when its window is closed.
-      if (look % kLooksBetweenCloses == kLooksBetweenCloses - 1) closing = title;
     }
     if (!closing.empty()) AskWindowToClose(closing);
     std::this_thread::sleep_for(kLookInterval);

@@ -23,23 +23,6 @@ namespace {
 constexpr xcb_keysym_t kF2 = 0xffbf;  // XK_F2
 constexpr int kLookMilliseconds = 50;
 
-std::vector<xcb_keycode_t> KeyCodesOf(xcb_connection_t* connection, xcb_keysym_t symbol) {
-  const xcb_setup_t* setup = xcb_get_setup(connection);
-  const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-  const XcbReply<xcb_get_keyboard_mapping_reply_t> mapping = OwnReply(xcb_get_keyboard_mapping_reply(
-      connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr));
-  std::vector<xcb_keycode_t> codes;
-  if (!mapping || mapping->keysyms_per_keycode == 0) return codes;
-  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
-  const int length = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
-  for (int i = 0; i < length; ++i) {
-    const auto code = static_cast<xcb_keycode_t>(setup->min_keycode + i / mapping->keysyms_per_keycode);
-    // A key has the symbol in several of its columns (plain, with Shift, other groups).
-    if (symbols[i] == symbol && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-  }
-  return codes;
-}
-
 // Asks for the key presses on `dialog` and on its children: GTK gives the focus to a child
 // window of its own. The key `codes` are grabbed there as well: GTK 4 (and GTK 3 without
 // GDK_CORE_DEVICE_EVENTS, as SDL 3 starts zenity) takes its keys through XInput 2, and the X

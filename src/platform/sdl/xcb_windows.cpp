@@ -1,5 +1,6 @@
 #include "platform/sdl/xcb_windows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,23 @@ xcb_window_t FindTitledWindow(xcb_connection_t* connection, std::string_view tit
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const std::vector<xcb_atom_t> names{InternAtom(connection, "_NET_WM_NAME"), XCB_ATOM_WM_NAME};
   return FindTitled(connection, root, names, title, kSearchDepth);
+}
+
+std::vector<xcb_keycode_t> KeyCodesOf(xcb_connection_t* connection, xcb_keysym_t symbol) {
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+  const XcbReply<xcb_get_keyboard_mapping_reply_t> mapping = OwnReply(xcb_get_keyboard_mapping_reply(
+      connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr));
+  std::vector<xcb_keycode_t> codes;
+  if (!mapping || mapping->keysyms_per_keycode == 0) return codes;
+  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+  const int length = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
+  for (int i = 0; i < length; ++i) {
+    const auto code = static_cast<xcb_keycode_t>(setup->min_keycode + i / mapping->keysyms_per_keycode);
+    // A key has the symbol in several of its columns (plain, with Shift, other groups).
+    if (symbols[i] == symbol && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+  return codes;
 }
 
 }  // namespace crossword::sdl

@@ -8,7 +8,8 @@
 namespace crossword::sdl {
 
 // Asks the window titled `title` on the display, if there is one, to close (WM_DELETE_WINDOW),
-// over a connection of its own; does nothing without X11.
+// then presses Escape and Enter on it, over a connection of its own; does nothing without X11.
+// Only for a dialog whose answer no longer counts.
 void AskWindowToClose(const std::string& title);
 
 }  // namespace crossword::sdl

@@ -1,5 +1,6 @@
-// Windows of the X server looked up over an XCB connection of the caller's: by title, among
-// the top-level windows and their children (a window manager's frame stands between them).
+// Windows and keys of the X server looked up over an XCB connection of the caller's: windows by
+// title, among the top-level windows and their children (a window manager's frame stands between
+// them), keys by their symbol.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace crossword::sdl {
 
@@ -19,6 +21,8 @@ XcbReply<Reply> OwnReply(Reply* reply) {
 }
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name);
+// The key codes that give the key `symbol` (an X keysym) in any of their columns.
+std::vector<xcb_keycode_t> KeyCodesOf(xcb_connection_t* connection, xcb_keysym_t symbol);
 // The first window titled `title` (_NET_WM_NAME or WM_NAME), or XCB_WINDOW_NONE.
 xcb_window_t FindTitledWindow(xcb_connection_t* connection, std::string_view title);
 
