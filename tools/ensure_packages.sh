@@ -85,6 +85,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils 
   speech-dispatcher zenity dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xz-utils)
 # The exported PDF's text and pages, read by poppler's pdftotext and pdfinfo.
 TEST_PACKAGES+=(poppler-utils)
+# The upstream tarball's test reads debian/changelog with dpkg-parsechangelog, which a system
+# with g++ but without build-essential lacks.
+TEST_PACKAGES+=(dpkg-dev)
 
 # What tools/desktop_figures.sh needs beyond the test packages: a C compiler and the XTest and
 # XDamage headers for tools/desktop_probe.c.
